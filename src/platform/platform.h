@@ -1,0 +1,29 @@
+#pragma once
+
+namespace platform {
+
+class Audio;
+class Clock;
+class Device;
+class Dialogs;
+class Log;
+class Outside;
+class Screen;
+class Stage;
+class Timers;
+
+/// All that the game gets from the machine, be it a window or a test. Whoever wires the game up hands each feature
+/// the few of these that it uses.
+struct Platform {
+    Log& log;
+    Timers& timers;
+    Clock& clock;
+    Stage& stage;
+    Dialogs& dialogs;
+    Audio& audio;
+    Device& device;
+    Outside& outside;
+    Screen& screen;
+};
+
+} // namespace platform
