@@ -1,0 +1,7 @@
+#include "story/areas/areas.h"
+
+namespace story::areas {
+
+void carInterior(Area) {}
+
+} // namespace story::areas

@@ -1,0 +1,7 @@
+#include "story/areas/areas.h"
+
+namespace story::areas {
+
+void ferry(Area) {}
+
+} // namespace story::areas

@@ -1,0 +1,7 @@
+#include "story/areas/areas.h"
+
+namespace story::areas {
+
+void scrapPile(Area) {}
+
+} // namespace story::areas

@@ -1,0 +1,7 @@
+#include "story/areas/areas.h"
+
+namespace story::areas {
+
+void startLine(Area) {}
+
+} // namespace story::areas

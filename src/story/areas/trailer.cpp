@@ -1,0 +1,7 @@
+#include "story/areas/areas.h"
+
+namespace story::areas {
+
+void trailer(Area) {}
+
+} // namespace story::areas

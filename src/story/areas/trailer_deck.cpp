@@ -1,0 +1,7 @@
+#include "story/areas/areas.h"
+
+namespace story::areas {
+
+void trailerDeck(Area) {}
+
+} // namespace story::areas

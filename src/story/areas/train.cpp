@@ -1,0 +1,7 @@
+#include "story/areas/areas.h"
+
+namespace story::areas {
+
+void train(Area) {}
+
+} // namespace story::areas

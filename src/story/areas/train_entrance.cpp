@@ -1,0 +1,7 @@
+#include "story/areas/areas.h"
+
+namespace story::areas {
+
+void trainEntrance(Area) {}
+
+} // namespace story::areas

@@ -1,0 +1,7 @@
+#include "story/areas/areas.h"
+
+namespace story::areas {
+
+void visitorsGate(Area) {}
+
+} // namespace story::areas

@@ -1,0 +1,113 @@
+#include "story/rules/steps.h"
+
+#include <stdexcept>
+
+namespace story {
+namespace {
+
+MessageId askingFor(Item tool) {
+    switch (tool) {
+    case Item::drill: return remark::needsDrill;
+    case Item::impactWrench: return remark::needsImpactWrench;
+    case Item::wrench: return remark::needsWrench;
+    case Item::mallet: return remark::needsMallet;
+    default: throw std::logic_error(std::string(info(tool).key) + " secures no parts");
+    }
+}
+
+} // namespace
+
+Actions chain(const std::vector<Step>& steps, Actions whenAllDone) {
+    Actions rest = std::move(whenAllDone);
+    for (auto step = steps.rbegin(); step != steps.rend(); ++step)
+        rest = Actions(Branch{step->done, std::move(rest), step->attempt});
+    return rest;
+}
+
+Actions take(Item item, Flag gate, MessageId tooEarly) {
+    return when(found(item), say(remark::alreadyTaken)).orWhen(gate, pickUp(item)).otherwise(say(tooEarly));
+}
+
+Prerequisite needs(Condition condition) {
+    return Prerequisite(std::move(condition));
+}
+
+ToolStep use(Item tool, Flag flag) {
+    return {tool, flag};
+}
+
+ToolStep& ToolStep::completes(ObjectiveId id) {
+    objective_ = objective(id);
+    return *this;
+}
+
+ToolStep& ToolStep::usedUp() {
+    return also(useUp(tool_));
+}
+
+ToolStep& ToolStep::also(const Actions& extras) {
+    extras_ = {extras_, extras};
+    return *this;
+}
+
+ToolStep& ToolStep::closing(Actions answer) {
+    closing_ = std::move(answer);
+    return *this;
+}
+
+ToolStep& ToolStep::missing(MessageId answer) {
+    missing_ = say(answer);
+    return *this;
+}
+
+Step ToolStep::orElse(Actions refusal) const {
+    // The sound comes first, while it is still the tool that is in hand.
+    Cases attempt = when(held(tool_), {itemSound(), emptyHand(), set(flag_), extras_, objective_, closing_});
+    if (!missing_.empty())
+        attempt.orWhen(not found(tool_), missing_);
+    return {flag_, attempt.otherwise(std::move(refusal))};
+}
+
+Step forklift(Flag phase, ObjectiveId id) {
+    return use(Item::keysTractorTruck, phase).also(sound("forklift")).completes(id).orSay(remark::needsForkliftKeys);
+}
+
+PartStep fit(Item part, Flag installed) {
+    return {part, installed};
+}
+
+PartStep& PartStep::securedWith(Item tool) {
+    tool_ = tool;
+    return *this;
+}
+
+PartStep& PartStep::completes(ObjectiveId id) {
+    objective_ = objective(id);
+    return *this;
+}
+
+PartStep& PartStep::also(const Actions& extras) {
+    extras_ = {extras_, extras};
+    return *this;
+}
+
+PartStep& PartStep::closing(Actions answer) {
+    closing_ = std::move(answer);
+    return *this;
+}
+
+PartStep& PartStep::placed(MessageId answer) {
+    placed_ = say(answer);
+    return *this;
+}
+
+Step PartStep::missing(MessageId answer) const {
+    const Flag secured = securedFlagOf(installed_);
+    const Actions secure =
+        when(held(tool_), {set(secured), itemSound(), extras_, objective_, closing_}).otherwise(say(askingFor(tool_)));
+    const Actions place =
+        when(held(part_), {itemSound(), useUp(part_), set(installed_), hold(tool_), placed_}).otherwise(say(answer));
+    return {secured, when(installed_, secure).orWhen(found(part_), place).otherwise(say(answer))};
+}
+
+} // namespace story
