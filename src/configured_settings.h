@@ -1,0 +1,8 @@
+#pragma once
+
+#include "quarnel/build_settings.h"
+
+// What was chosen in CMake: see cmake/Settings.cmake.
+
+[[nodiscard]] quarnel::BuildSettings configuredSettings();
+[[nodiscard]] bool countsAsSimulator();

@@ -1,0 +1,45 @@
+#pragma once
+
+#include <optional>
+#include <string_view>
+
+namespace quarnel {
+
+/// The store that a build is made for.
+enum class Market { google, apple, amazon, samsung, nook, windows };
+
+[[nodiscard]] std::string_view nameOf(Market market);
+
+enum class Environment { device, simulator };
+
+/// Which optional features a build has. Each feature tests its own switch, so that its callers need not.
+struct Features {
+    bool useBackbone = true;
+    bool useNews = true;
+    bool useAds = false;
+    bool useCarousel = true;
+    bool useMap = false;
+    bool useCamera = true;
+    bool useNotes = true;
+    bool useParticleEffects = true;
+    bool useFuelRacer = false;
+    bool useGameCenter = true;
+};
+
+/// What is fixed when the game is built. CMake fills it in and `main` hands it over, so that one test program can
+/// play every market and mode.
+struct BuildSettings {
+    bool fullVersion = true;
+    bool productionMode = true;
+    bool betaMode = false;
+    bool devMode = false;
+    bool simulatorTestConfig = false;
+    Market market = Market::google;
+    bool debugTextOnScreen = false;
+    Features features;
+
+    /// These settings as they take effect: a production build has no other mode, and news needs the backbone.
+    [[nodiscard]] BuildSettings inEffect(Environment environment) const;
+};
+
+} // namespace quarnel
