@@ -9,7 +9,7 @@ namespace story {
 namespace {
 
 Condition only(const Condition::Atom& atom) {
-    return Condition(std::vector{Condition::Clause{atom}});
+    return Condition(std::vector<Condition::Clause>(1, {atom}));
 }
 
 } // namespace
