@@ -1,4 +1,4 @@
-#include "story/areas/areas.h"
+#include "story/areas/shared_steps.h"
 
 // Where the game begins. Wren lets the car down from the crane and strips it, and the forklift takes it away.
 // The ring, turning right: the crane 1548, the crusher 1553, the sorting area 1573, the semi 1567, the gate 1561.
@@ -49,8 +49,7 @@ void crane(Area& area) {
     // The whole crane, with the car above or before it.
     const Condition carIsHere = between(dropRadu, phaseCarFixed);
     const auto toCar = [](const Actions& closer) {
-        return when(fixedDoor and removedEngine and fixedTrunk and removedPlate and takePictures1, say(3480))
-            .otherwise(closer);
+        return when(carIsStripped(), say(3480)).otherwise(closer);
     };
     area.view(1548).left(1561).right(1553).up(1547)
         .overlays({8323, 8324}, between(phaseStart, dropRadu))
@@ -136,11 +135,291 @@ void stripping(Area& area) {
         .link(5981, say(remark::junk));
 }
 
+/// The crusher, with a doomed car in its jaws and the engine hoist beside it.
+void crusher(Area& area) {
+    // The whole crusher.
+    area.view(1553).left(1548).right(1573)
+        .overlay(8342, between(fixedTrunk, phaseCarFixed)) // the coupe's tail at the left edge, its trunk lid fixed
+        .overlay(8343, removedEngine) // the old engine under the hoist
+        .overlay(8344, not dropRadu or phaseCarFixed) // the left edge without the coupe
+        .hook(when(not removedMirrors, note(-160, -50, 4156, down, left)))
+        .link(4999, go(1552)) // the hoist
+        .link(5000, go(1551)) // the doomed car
+        .link(5001, go(1548))
+        .link(5002, go(1573))
+        .link(5003, say(remark::crusher))
+        .link(5004, say(remark::ground))
+        .link(5005, say(remark::sky));
+
+    // The doomed car from the side, between the jaws, its doors gone.
+    area.view(1551).back(1553)
+        .overlay(8338, not found(impactWrench))
+        .overlay(8339, not found(nosSwitch))
+        .link(4986, go(1549)) // back seat
+        .link(4989, go(1550)) // front seat
+        .link(4990, say(remark::wreck)) // its nose
+        .links({4991, 4992}, say(remark::crusherJaws))
+        .link(4993, say(remark::wreck, "metalthud"));
+
+    // Its back seat.
+    area.view(1549).back(1551)
+        .overlay(8336, not found(impactWrench))
+        .item(4984, impactWrench, phaseStart)
+        .link(4985, say(remark::wreck, "metalthud"));
+
+    // Its front seat, with the switch on the dashboard.
+    area.view(1550).back(1551)
+        .overlay(8337, not found(nosSwitch))
+        .item(4987, nosSwitch, phaseEngineMods)
+        .link(4988, say(remark::wreck, "metalthud"));
+
+    // The hoist with its chain and hook, before the crusher's flank.
+    area.view(1552).back(1553)
+        .overlays({8340, 8341}, removedEngine) // the old engine under the hook
+        .link(4994, removedEngine, say(3481, "metalthud"))
+        .link(4995, take(chainAndHook, phaseStart))
+        .link(4996, go(1551)) // the doomed car's tail
+        .link(4997, say(remark::ground))
+        .link(4998, say(remark::crusher));
+}
+
+/// The locked gate to the scrap pile. Only a tap on the padlock turns the key.
+void gate(Area& area) {
+    const Condition gateIsShut = between(phaseStart, openGate);
+
+    // The gate between the car seats and the wrecks, with the tower and the catapult beyond the fence.
+    area.view(1561).left(1567).right(1548)
+        .overlay(8364, not found(lightDome))
+        .overlay(8365, not found(sparkPlugs))
+        .overlay(8366, not found(mirrorsGreen))
+        .overlays({8367, 8368, 8369, 8370}, gateIsShut)
+        .overlay(8371, not knockedDownTower) // the standing tower
+        .overlays({8372, 8373, 8374}, between(installedLampPost, installedWasherDryer)) // the catapult's bare arm
+        .overlay(8375, between(installedWasherDryer, phaseGameOver)) // the finished catapult
+        .hook(when(not removedMirrors, note(160, -60, 4156, down, right)))
+        .link(4898, go(1556)) // the car seats
+        .link(4916, go(1559)) // the wrecks
+        .link(4917, go(1567))
+        .link(4924, go(1557)) // the gate
+        .link(4925, between(towerHasBeenExplained, knockedDownTower), say(remark::towerFar))
+        .link(4926, between(installedLampPost, knockedDownTower), say(remark::catapult))
+        .link(4929, go(1548))
+        .link(4930, say(remark::ground))
+        .link(4931, say(remark::sky));
+
+    // The gate, close.
+    const Step haveKey = needs(found(keyUgly)).orElse(say(3276, "lockeddoor"));
+    const Step itIsTime = needs(phaseReadyForPaint).orSay(3275);
+    const Actions stillLocked = say(3277, "lockeddoor");
+    const Step unlock =
+        use(keyUgly, openGate).usedUp().also(sound("doorouthouseoclose")).completes(352).closing(say(3284))
+            .orElse(stillLocked);
+    area.view(1557).back(1561)
+        .overlays({8357, 8358}, gateIsShut)
+        .link(4918, not openGate, chain({haveKey, itIsTime, unlock}, {})) // the padlock
+        .link(4919, when(openGate, go(1610, "doorouthouseoclose")).otherwise(chain({haveKey, itIsTime}, stillLocked)))
+        .link(4920, say(remark::fence))
+        .link(4921, say(remark::junk))
+        .link(4922, say(remark::sky))
+        .link(4923, say(remark::ground));
+}
+
+/// Two bench seats that stand in the open, left of the gate.
+void carSeats(Area& area) {
+    // Both seats, with the boat's bow behind them and the gate at the right.
+    area.view(1556).back(1561)
+        .overlay(8351, not found(sparkPlugs))
+        .overlay(8352, not found(lightDome))
+        .overlay(8354, not found(sparkPlugs))
+        .overlay(8356, between(phaseStart, openGate)) // the shut gate
+        .link(4887, go(1555)) // the front seat's cushion
+        .link(4890, go(1554)) // the back seat's cushion
+        .link(4891, say(3314, "metalthud")) // a wheel rim that serves as a fire pit
+        .links({4892, 4893}, say(remark::tornSeats))
+        .link(4894, say(remark::motorbike, "bike"))
+        .link(4895, say(remark::fence))
+        .link(4896, say(remark::boat))
+        .link(4897, say(remark::ground))
+        .link(6804, go(1557)); // the gate
+
+    // The back seat.
+    area.view(1554).back(1556)
+        .overlay(8345, not found(lightDome))
+        .item(4888, lightDome, phaseEngineMods)
+        .link(4889, say(remark::tornSeats));
+
+    // The front seat, with spark plugs strewn over it.
+    area.view(1555).back(1556)
+        .overlays({8346, 8347, 8348, 8349}, not found(sparkPlugs))
+        .item({4882, 4883, 4884, 4885}, sparkPlugs, phaseNewCarLowered)
+        .links({5814, 5815}, say(remark::tornSeats))
+        .link(5816, say(remark::ground));
+}
+
+/// The wrecks between the gate and the crane.
+void wrecks(Area& area) {
+    // The nearest wreck from the side, with the crane's ladder at the right.
+    area.view(1559).back(1561)
+        .overlays({8361, 8362}, not found(wrench))
+        .overlay(8363, not found(mirrorsGreen))
+        .link(4909, go(1558)) // its open door
+        .link(4910, go(1560)) // its front wheel well
+        .link(4912, go(1543)) // the ladder
+        .link(4913, say(remark::junk))
+        .link(4914, say(remark::ground))
+        .link(4915, say(remark::sky))
+        .link(6803, say(remark::wreck, "metalthud"));
+
+    // Its front seats.
+    area.view(1558).back(1559)
+        .overlay(8359, not found(brakeLinesRed))
+        .item(4899, brakeLinesRed, phaseReadyForPaint)
+        .link(4900, say(remark::deadDashboard, "brokencar"))
+        .link(4901, say(remark::gearLever))
+        .links({4902, 4903}, say(remark::tornSeats))
+        .link(4904, say(remark::wreck));
+
+    // Its empty wheel well.
+    area.view(1560).back(1559)
+        .overlay(8360, not found(mirrorsGreen))
+        .link(4905, collectible(8))
+        .item(4906, mirrorsGreen, phaseMidGame)
+        .link(4907, say(remark::ground))
+        .link(4908, say(remark::wreck, "metalthud"));
+}
+
+/// The semi, and the ATV that is parked beside it.
+void semi(Area& area) {
+    // From left to right: the semi, the ATV, the boat.
+    area.view(1567).left(1573).right(1561)
+        .overlays({8390, 8391, 8392, 8393}, not found(speakersRear))
+        .overlay(8394, not found(massAirFlowSensor))
+        .links({5043, 5976}, go(1569)) // under the semi
+        .link(5051, go(1568)) // its cab
+        .link(5070, go(1563)) // the ATV
+        .link(5071, go(1566)) // the boat
+        .link(5072, say(remark::truck))
+        .link(5075, go(1561))
+        .links({5076, 5975}, say(remark::ground))
+        .link(5077, say(remark::sky));
+
+    // The cab through its open door, with the sensor on the seat.
+    area.view(1568).back(1567)
+        .overlay(8384, not found(massAirFlowSensor))
+        .link(5044, collectible(9))
+        .item(5045, massAirFlowSensor, phaseNewCarLowered)
+        .link(5046, say(remark::junk))
+        .links({5047, 5048}, say(remark::truckFittings)) // exhaust stack, fuel tank
+        .link(5049, say(remark::ground))
+        .link(5050, say(remark::truck));
+
+    // Under the semi.
+    area.view(1569).rightShift(1563).back(1567)
+        .overlays({8388, 8389}, not found(speakersRear))
+        .item({5036, 5037}, speakersRear, phaseEngineMods)
+        .links({5038, 5041}, say(remark::truckFittings)) // air tank, axle and wheel
+        .link(5042, say(remark::truck, "metalthud"));
+
+    // The ATV.
+    area.view(1563).leftShift(1569).rightShift(1566).back(1567)
+        .overlay(8377, not found(keyUgly))
+        .link(5067, go(1562)) // handlebars
+        .link(5068, go(1566)) // the boat's stern
+        .link(5069, say(remark::atv, "bike"));
+
+    // Its ignition, where the key to the gate hangs.
+    area.view(1562).back(1563)
+        .overlay(8376, not found(keyUgly))
+        .link(5064, take(keyUgly, phaseCarFixed))
+        .link(5065, say(remark::ground))
+        .link(5066, say(remark::atv, "bike"));
+}
+
+void boat(Area& area) {
+    // The boat, with the tower far behind its bow.
+    area.view(1566).leftShift(1563).back(1567)
+        .overlay(8380, not found(speakersSide))
+        .overlay(8381, between(phaseStart, knockedDownTower)) // the standing tower
+        .link(5055, go(1564)) // cabin
+        .link(5056, go(1565)) // hold, through a hole in the hull
+        .link(5057, when(knockedDownTower, say(remark::sky)).otherwise(say(remark::towerFar)))
+        .links({5058, 5060}, say(remark::ground))
+        .link(5059, say(remark::sky))
+        .link(5061, say(remark::boat));
+
+    // The cabin, with a scrap heap beyond its window.
+    area.view(1564).back(1566)
+        .overlay(8378, not found(drill))
+        .item(5052, drill, phaseStart)
+        .link(5053, say(remark::scrapHeap))
+        .link(5054, say(remark::boat));
+
+    // The hold.
+    area.view(1565).back(1566)
+        .overlay(8379, not found(speakersSide))
+        .item(5062, speakersSide, phaseEngineMods)
+        .link(5063, say(remark::boat));
+}
+
+/// Where the clearing meets the sorting yard, and the forklift waits for its keys.
+void sortingArea(Area& area) {
+    // The heap of plastics, the way into the sorting yard under its tin roof, and the forklift.
+    area.view(1573).left(1553).right(1567)
+        .overlay(8402, not found(kitChrome))
+        .overlay(8403, not found(winchCompleted))
+        .overlay(8404, between(phaseCarFixed, phaseGameOver)) // junk, where the forklift stood
+        .hook(when(not phaseCarFixed and removedEngine, note(-80, -100, 2818, down, right)))
+        .link(5027, go(1572)) // the heap
+        .link(5028, go(1553))
+        .link(5030, forkliftToTheLift(say(remark::junk)))
+        .link(5031, go(1679)) // into the sorting yard
+        .link(5032, go(1567))
+        .link(5033, say(remark::ground))
+        .link(5034, say(remark::tinRoof))
+        .link(5035, say(remark::forest));
+
+    // The heap of plastics and bottles.
+    area.view(1572).back(1573)
+        .overlay(8400, not found(fluidContainer))
+        .overlay(8401, not found(keysTractorTruck))
+        .link(5011, go(1571)) // the keys
+        .link(5018, go(1570)) // the container
+        .links({5019, 5020}, say(remark::oddsAndEnds, "junk_rummage"))
+        .links({5021, 5022, 5023}, say(remark::bottles))
+        .link(5024, say(remark::plasticBales))
+        .link(5025, say(remark::scrapHeap))
+        .link(5026, say(remark::ground));
+
+    // The container, at the foot of the bales.
+    area.view(1570).back(1572)
+        .overlay(8396, not found(fluidContainer))
+        .link(5012, collectible(10))
+        .item(5013, fluidContainer, phaseNewCarLowered)
+        .link(5014, say(remark::oddsAndEnds, "junk_rummage"))
+        .link(5015, say(remark::bottles))
+        .link(5016, say(remark::plasticBales))
+        .link(5017, say(remark::ground));
+
+    // The forklift's keys, dropped among the bottles.
+    area.view(1571).back(1572)
+        .overlay(8399, not found(keysTractorTruck))
+        .item(5006, keysTractorTruck, phaseStart)
+        .links({5007, 5008, 5009}, say(remark::bottles))
+        .link(5010, say(remark::ground));
+}
+
 } // namespace
 
 void crusherClearing(Area area) {
     crane(area);
     stripping(area);
+    crusher(area);
+    gate(area);
+    carSeats(area);
+    wrecks(area);
+    semi(area);
+    boat(area);
+    sortingArea(area);
 }
 
 } // namespace story::areas
