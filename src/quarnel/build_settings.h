@@ -1,5 +1,7 @@
 #pragma once
 
+#include "quarnel/service_settings.h"
+
 #include <optional>
 #include <string_view>
 
@@ -37,6 +39,11 @@ struct BuildSettings {
     Market market = Market::google;
     bool debugTextOnScreen = false;
     Features features;
+    /// Look for the services' pictures, sounds and lists where the maker's older games keep them.
+    bool olderAssetSet = false;
+    ServerSettings server;
+    LinkSettings links;
+    StoreSettings stores;
 
     /// These settings as they take effect: a production build has no other mode, and news needs the backbone.
     [[nodiscard]] BuildSettings inEffect(Environment environment) const;

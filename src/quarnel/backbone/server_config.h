@@ -1,0 +1,53 @@
+#pragma once
+
+#include "platform/platform.h"
+#include "quarnel/backbone/key_generation.h"
+#include "quarnel/build_settings.h"
+#include "quarnel/later.h"
+
+namespace story {
+class GameState;
+}
+
+namespace quarnel {
+
+class CallHome;
+class Carousel;
+class Host;
+class News;
+
+/// What the maker's server may steer: the news package, the time between two popups, and the carousel's package.
+/// A valid configuration is kept with the saved game and applied again at every start. An invalid one changes nothing.
+class ServerConfig {
+public:
+    ServerConfig(const BuildSettings& settings, const platform::Platform& platform, story::GameState& state, Host& host,
+                 CallHome& callHome, Packages& packages, News& news, Carousel& carousel);
+
+    /// Checks and applies the stored configuration. Called once, after the saved game is loaded.
+    void processServerConfigInDatabase();
+    /// Checks and applies a configuration that a reply has brought.
+    void processFreshConfig(const std::string& version, const std::string& text);
+
+private:
+    enum class Source { reply, database };
+
+    void process(const std::string& version, std::string text, Source source);
+    void logRejection(const std::string& fault, const std::string& version, const std::string& text);
+    void apply(const ConfigPairs& pairs, std::string text);
+    void applyNews(const ConfigPairs& pairs);
+    void applyCarousel(const ConfigPairs& pairs);
+
+    const BuildSettings& settings_;
+    platform::Log& log_;
+    platform::Dialogs& dialogs_;
+    story::GameState& state_;
+    Host& host_;
+    CallHome& callHome_;
+    Packages& packages_;
+    News& news_;
+    Carousel& carousel_;
+    KeyGeneration keyGeneration_;
+    Later later_;
+};
+
+} // namespace quarnel

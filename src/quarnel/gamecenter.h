@@ -1,0 +1,57 @@
+#pragma once
+
+#include "platform/game_network.h"
+#include "quarnel/build_settings.h"
+
+namespace platform {
+class Log;
+}
+
+namespace quarnel {
+
+class Host;
+
+/// The game network of the build's market, if it has one. Every start begins logged out, and an achievement that is
+/// reached while logged out is lost.
+class GameCenter {
+public:
+    static constexpr int achievementCount = 15;
+
+    /// Sets the market's provider up.
+    GameCenter(const BuildSettings& settings, platform::Log& log, platform::GameNetwork& network, Host& host);
+
+    /// Takes the names of the achievements from the catalogue.
+    void updateLanguageStrings();
+
+    [[nodiscard]] bool isGCConnectActive() const { return isLoggedIn_; }
+    void requestLoginAutomated();
+    void requestLoginUserInitiated();
+    void gmRequestForLogin() { requestLoginUserInitiated(); }
+    void requestLogout();
+    void showAchievements();
+    /// Achievements are numbered from 1.
+    void gmCenterUnlockAchievement(int number);
+
+    /// Hears from the provider, and of the start, suspension, resumption and end of the program.
+    void initCallback(const platform::GameNetworkEvent& event);
+
+private:
+    struct Achievement {
+        std::string appleID;
+        std::string googleID;
+    };
+
+    void initGameCenter();
+    void requestLogin(platform::LoginBy by);
+    [[nodiscard]] Achievement achievement(int number) const;
+    void unlockAchievement(const Achievement& achievement);
+
+    const BuildSettings& settings_;
+    platform::Log& log_;
+    platform::GameNetwork& network_;
+    Host& host_;
+    std::optional<platform::GameNetworkProvider> provider_;
+    bool isLoggedIn_ = false;
+};
+
+} // namespace quarnel
