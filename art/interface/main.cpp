@@ -11,7 +11,8 @@ int main(int argumentCount, char** arguments) {
     }
     try {
         const Folder folder(arguments[1]);
-        for (const auto draw : {drawControls, drawFaces, drawEmblems, drawPanels})
+        for (const auto draw : {drawControls, drawFaces, drawEmblems, drawPanels, drawCarouselScreens, drawParticles,
+                                packDefaultCarousel})
             draw(folder);
     } catch (const std::exception& error) {
         std::cerr << error.what() << '\n';
