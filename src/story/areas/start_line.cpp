@@ -1,4 +1,4 @@
-#include "story/areas/areas.h"
+#include "story/areas/shared_steps.h"
 
 // The last work on the car, which stands here only in the end game: its sound system, its antenna and its fuel.
 // The ring, turning right: the line of cars 1688, the starter's hut 1695, the way to the parking lot 1694.
@@ -49,7 +49,7 @@ void surroundings(Area& area) {
 /// The competition: a car from each of three of our other games.
 void rivals(Area& area) {
     const auto rival = [](std::string_view engineSound, std::string_view game) {
-        return Actions{say(remark::rivalCar, engineSound), otherGame(game), achievement(8)};
+        return Actions{say(remark::rivalCar, engineSound), advert(game)};
     };
 
     // The Mudlark, a lime-green pickup on giant tires.

@@ -1,4 +1,4 @@
-#include "story/areas/areas.h"
+#include "story/areas/shared_steps.h"
 
 // Inside the trailer. There is no work to do here, but five parts to find, and a trapdoor down to the bus.
 // The ring, turning right: the door 1702, the far end 1713, the kitchenette 1703, the living room 1708.
@@ -67,7 +67,7 @@ void livingRoom(Area& area) {
 
     // A poster for Ember Rider.
     area.view(1706).back(1708)
-        .link(3736, {say(3449), otherGame("qzv.brev"), achievement(8)})
+        .link(3736, {say(3449), advert("qzv.brev")})
         .link(4225, say(remark::cabinWall));
 
     // The coffee table, with the rolls of window tint on it.
@@ -144,7 +144,7 @@ void desk(Area& area) {
     // A phone with Brimwold on its screen, and the fuel injectors beside it.
     area.view(1715).back(1716)
         .overlays({9381, 9382, 9383}, not found(fuelInjectors8))
-        .link(3776, {say(3451, "sound_fail"), otherGame("brimwold"), achievement(8)})
+        .link(3776, {say(3451, "sound_fail"), advert("brimwold")})
         .link(4258, say(remark::plant))
         .item({6819, 6820, 6821}, fuelInjectors8, phaseNewCarLowered)
         .link(6822, say(remark::cabinWall));
