@@ -1,0 +1,39 @@
+#include "commands/commands.h"
+
+#include <fmt/core.h>
+
+#include <array>
+
+namespace {
+
+struct Command {
+    std::string_view name;
+    bool (*run)(const painter::Arguments&);
+    std::string_view help;
+};
+
+constexpr std::array commands{
+    Command{"list", painter::listModels, "[prefix...]  the models, with their sizes"},
+    Command{"model", painter::showModels, "<prefix>... [--sides] [--round=N] [--above=N] [--full]  a sheet of models"},
+    Command{"items", painter::paintItems, "[prefix...]  paints the item pictures"},
+};
+
+} // namespace
+
+int main(int count, char** words) {
+    for (const Command& command : commands) {
+        if (count > 1 && command.name == words[1]) {
+            try {
+                return command.run(painter::Arguments({words + 2, words + count})) ? 0 : 1;
+            } catch (const std::exception& error) {
+                fmt::print(stderr, "painter: {}\n", error.what());
+                return 1;
+            }
+        }
+    }
+    for (const Command& command : commands) {
+        fmt::print(stderr, "painter {} {}\n", command.name, command.help);
+    }
+    fmt::print(stderr, "--out=FILE names a preview; --assets=FOLDER stands in for assets/.\n");
+    return 2;
+}

@@ -1,0 +1,10 @@
+#pragma once
+
+// Everything that modelling needs. It is precompiled.
+#include "model/catalogue.h"
+#include "model/random.h"
+#include "model/sculpt.h"
+#include "model/shapes.h"
+
+#include <array>
+#include <optional>
