@@ -42,14 +42,14 @@ def note():
 def objective_completed():
     return mix((0, phrase(BANJO, 300, "DGA B5", ring=1)),
                (0.3, phrase(STEEL_GUITAR, 200, "[G,,D,G,B,DG]6", strum=0.01), 0.7),
-               (0.3, phrase(GLOCKENSPIEL, 200, "g'4"), 0.2))
+               (0.3, phrase(GLOCKENSPIEL, 200, "g4"), 0.2))
 
 
 @sound("quarnel/cups.found", REWARD)
 def rabbit_found():
     """Two hops and a sparkle."""
     return mix((0, repeat(2, 0.14, lambda hop: bubble(260 + 90 * hop, 2.5)), 0.7),
-               (0.26, phrase(MARIMBA, 330, "dgb d'3")), (0.53, phrase(GLOCKENSPIEL, 200, "g'4"), 0.35))
+               (0.26, phrase(MARIMBA, 330, "dgb d'3")), (0.53, phrase(GLOCKENSPIEL, 200, "g4"), 0.35))
 
 
 @sound("quarnel/cups.unlocked", EVENT)

@@ -24,7 +24,7 @@ event = sound("gameaudio/{}", EVENT)
 
 @scene
 def metalthud():
-    return mix((0, sheet(118, 0.55).hit(BOOT)), (0, thump(90), 0.5), (0.05, tin(520, 0.12).drop(0.04, 3), 0.1))
+    return mix((0, sheet(148, 0.95).hit(BOOT)), (0, thump(90), 0.4), (0.05, tin(520, 0.12).drop(0.04, 3), 0.1))
 
 
 @scene

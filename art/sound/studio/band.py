@@ -22,11 +22,12 @@ import soundfile
 from numpy.random import normal
 
 from . import loudness
-from .dsp import RATE, decibels, fold, highpass, layer, pan, room, unit
+from .dsp import RATE, decibels, fade, fold, highpass, layer, pan, room, samples, unit
 
 SOUND_FONT = "/usr/share/sounds/sf2/FluidR3_GM.sf2"
 SCORES = Path(__file__).resolve().parent.parent / "scores"
 RELEASE_SECONDS = 2.5
+DAMPING_SECONDS = 0.6
 TIMING_SPREAD_SECONDS = 0.004
 VELOCITY_SPREAD = 4
 
@@ -130,7 +131,10 @@ def phrase(program, tempo, notes, **manner):
     """A few notes in G on one instrument, in mono. `manner` is as in a %mix line."""
     score = _read(f"X:1\nM:4/4\nL:1/8\nQ:1/4={tempo}\nK:G\n%%MIDI program {program}\n{notes}\n")
     voice = score.voices[0]
-    return unit(_record(voice, _perform(score, voice, **manner)).mean(axis=1))
+    take = _record(voice, _perform(score, voice, **manner)).mean(axis=1)
+    # The font lets strings ring for many seconds; a player's hand would damp them.
+    end = max(note.end for note in voice.notes) * score.beat_seconds + DAMPING_SECONDS
+    return unit(fade(take[:samples(end)], 0.001, DAMPING_SECONDS))
 
 
 def piece(name):

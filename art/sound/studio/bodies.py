@@ -80,7 +80,7 @@ class Body:
         """Sticks and slips along a rate curve: a groan when slow, a squeal when fast."""
         seconds = length(rate)
         slips = pulses(rate * (1 + 0.07 * wander(seconds, 30)), 0.4) * (1.3 + wander(seconds, 9))
-        return self.driven(fade(slips, 0.03, seconds / 4))
+        return unit(lowpass(self.driven(fade(slips, 0.03, seconds / 4)), 4500))
 
     def ticks(self, rate):
         """A pawl or a tooth that knocks on it along a rate curve."""

@@ -23,12 +23,12 @@ def engine(rpm, firings, tailpipe, rasp=0.4):
     rate = rpm / 120 * len(firings) * (1 + 0.02 * wander(seconds, 14))
     throttle = np.clip(lowpass(np.gradient(rpm) * 12, 12), -0.3, 0.6)
     effort = 0.45 + 0.4 * rpm / rpm.max() + throttle
-    bangs = pulses(rate, 0.25) * np.take(firings, cycles(rate).astype(int), mode="wrap") * effort
+    bangs = pulses(rate, 0.15) * np.take(firings, cycles(rate).astype(int), mode="wrap") * effort
     blast = convolve(bangs, decay(0.012))
     note = resonate(highpass(blast, 40), *(tailpipe * mode for mode in (1, 3.05, 4.9, 7.2, 11)), sharpness=3)
     gas = band(blast * np.random.standard_normal(len(blast)), 400, 3800)
     valves = steel(1500, 0.02).driven(pulses(rpm / 30, 0.7))
-    return fade(lowpass(overdrive(mix((0, note), (0, gas, rasp), (0, valves, 0.05)), 2.2), 6500), 0.01, 0.35)
+    return fade(lowpass(overdrive(mix((0, note), (0, gas, rasp / 2), (0, valves, 0.03)), 2), 5500), 0.01, 0.35)
 
 
 def motor(speed, teeth=9):

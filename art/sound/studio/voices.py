@@ -4,8 +4,8 @@ import numpy as np
 from numpy.random import randint, uniform
 
 from .bodies import KNUCKLE, wood
-from .dsp import (band, between, buzz, convolve, curve, decay, fade, glide, length, mix, noise, pulses, repeat,
-                  resonate, steady, sweep, swell, tone, unit, wander)
+from .dsp import (band, between, buzz, convolve, curve, decay, fade, glide, length, lowpass, mix, noise, pulses,
+                  repeat, resonate, steady, sweep, swell, tone, unit, wander)
 from .fluids import crackle
 
 # The first three resonances of the mouth.
@@ -39,7 +39,7 @@ def snore(seconds):
     """The soft palate flaps on the way in."""
     flaps = convolve(pulses(glide((0, 24), (seconds * 0.6, 41), (seconds, 30)), 0.4), decay(0.025))
     throat = resonate(flaps * (1 + 0.5 * np.random.standard_normal(len(flaps))), 140, 480, 950, 2300, sharpness=5)
-    return unit(throat * swell(length(throat), 0.6))
+    return unit(lowpass(throat, 2200) * swell(length(throat), 0.6))
 
 
 def bite():
@@ -73,6 +73,11 @@ def tit():
     high = uniform(4200, 4900)
     return repeat(randint(3, 7), 0.36, lambda _: mix(
         (0, whistle((0, high * 1.08), (0.1, high))), (0.14, whistle((0, high * 0.72), (0.14, high * 0.7)))), 0.02)
+
+
+def sparrow():
+    return repeat(randint(2, 6), uniform(0.2, 0.4),
+                  lambda _: whistle((0, 3100), (0.025, uniform(4300, 5000)), (0.08, 3400)), 0.25)
 
 
 def blackbird():
