@@ -1,4 +1,4 @@
-#include "story/areas/areas.h"
+#include "story/areas/shared_steps.h"
 
 // The stranded ferry, on whose deck the car gets its body parts.
 // The ring, turning right: the boats 1586, the deck 1592, the boxcars 1589, the scrap pile's side 1602.
@@ -14,11 +14,6 @@ Condition onTheCar(Flag installed) {
     return between(installed, phaseEngineMods);
 }
 
-/// The catapult is finished and empty, before the toilet is loaded and again after the shot.
-Condition catapultIsEmpty() {
-    return between(installedWasherDryer, installedToilet) or knockedDownTower;
-}
-
 void boats(Area& area) {
     // The boats, with the catapult's site at the left.
     area.view(1586).left(1602).right(1592)
@@ -26,7 +21,7 @@ void boats(Area& area) {
         .overlay(8451, between(installedLampPost, installedWinch))
         .overlays({8454, 8458}, between(installedWinch, installedShoppingCart))
         .overlays({8460, 8461}, between(installedShoppingCart, installedWasherDryer))
-        .overlays({8465, 8467}, catapultIsEmpty())
+        .overlays({8465, 8467}, unloadedSince(installedWasherDryer))
         .overlays({8469, 8471}, between(installedToilet, knockedDownTower))
         .link(4863, go(1610)) // the catapult's site
         .link(4874, go(1587)) // the boats
@@ -95,7 +90,7 @@ void pileSide(Area& area) {
         .overlay(8623, between(installedLampPost, installedWasherDryer))
         .overlay(8625, between(installedLampPost, installedShoppingCart))
         .overlay(8629, between(installedShoppingCart, installedWasherDryer))
-        .overlay(8634, catapultIsEmpty())
+        .overlay(8634, unloadedSince(installedWasherDryer))
         .overlay(8635, between(installedWasherDryer, phaseGameOver))
         .overlay(8639, between(installedToilet, knockedDownTower))
         .link(4841, go(1601)) // the wreck

@@ -9,11 +9,6 @@ Actions emptyBarrel() {
     return say(remark::barrel, "barrelemptytouch");
 }
 
-/// The catapult's cart is empty until the toilet goes in, and again after the throw.
-Condition unloadedSince(Flag step) {
-    return between(step, installedToilet) or knockedDownTower;
-}
-
 /// The side of the pile where Odo holds his auctions.
 void auctionSide(Area& area) {
     // The path to the auction corner. The catapult stands at the right, and its arm reaches into the sky.

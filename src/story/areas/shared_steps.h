@@ -32,6 +32,11 @@ namespace story::areas {
     return when(not towerHasBeenExplained, {set(towerHasBeenExplained), save(), cutScene(4)});
 }
 
+/// The catapult's cart is empty from `step` until the toilet goes in, and again after the throw.
+[[nodiscard]] inline Condition unloadedSince(Flag step) {
+    return between(step, installedToilet) or knockedDownTower;
+}
+
 /// Offers another of our games. Looking is enough for the achievement, whatever the player answers.
 [[nodiscard]] inline Actions advert(std::string_view shortcode) {
     return {otherGame(shortcode), achievement(8)};

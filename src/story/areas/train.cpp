@@ -1,4 +1,4 @@
-#include "story/areas/areas.h"
+#include "story/areas/shared_steps.h"
 
 // Two railway cars made into a workshop, where Wren builds the engine and puts it into the car.
 // The rear car's ring, turning right: the deck 1727, the shelves 1730, the way out 1729, the view 1732.
@@ -51,7 +51,7 @@ void rearDeck(Area& area) {
         .overlay(9429, between(installedWinch, installedShoppingCart))
         .overlays({9430, 9433}, between(installedWinch, phaseGameOver))
         .overlay(9435, between(installedShoppingCart, installedWasherDryer))
-        .overlay(9441, between(installedWasherDryer, installedToilet) or knockedDownTower) // the catapult, unloaded
+        .overlay(9441, unloadedSince(installedWasherDryer)) // the catapult, unloaded
         .overlay(9446, between(installedToilet, knockedDownTower)) // the catapult, loaded
         .link(5422, go(1729))
         .links({5423, 5424}, go(1727))
