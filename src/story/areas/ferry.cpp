@@ -227,7 +227,10 @@ void carSide(Area& area) {
             fit(mirrorsGreen, installedMirrors).securedWith(drill).completes(384).placed(3361).missing(3360)}))
         .link(6030, chain({ // the front fender
             fit(ventsSide, installedBodyVents).securedWith(impactWrench).completes(388).placed(3370).missing(3369)}))
-        .link(6031, chain({needs(installedWindowTint).orSay(3368), needs(installedGrillSecured).orSay(3374), fitHood()}))
+        .link(6031, chain({ // the hood
+            needs(installedWindowTint).orSay(3368),
+            needs(installedGrillSecured).orSay(3374),
+            fitHood()}))
         .link(6032, chain({ // the door
             needs(installedMirrors).orSay(3372),
             use(kitChrome, installedChromeDetailing).usedUp().completes(386).orSay(3371)}))
