@@ -14,7 +14,7 @@ inline constexpr std::string_view gameFontName = "Prime";
 
 struct TextOptions {
     std::string text;
-    /// Empty for the system font.
+    /// Empty for the system font. On a desktop that is the game's face too, so that what fits here fits everywhere.
     std::string font;
     float size = 24;
     /// The width to wrap to, and of the object. With 0 the object is as wide as its longest line.
@@ -23,6 +23,8 @@ struct TextOptions {
     float height = 0;
     Align align = Align::left;
     Color color;
+
+    bool operator==(const TextOptions&) const = default;
 };
 
 /// Knows how much room a text takes.
