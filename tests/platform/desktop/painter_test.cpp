@@ -1,0 +1,115 @@
+#include "platform/desktop/painter.h"
+#include "platform/desktop/software_canvas.h"
+#include "platform/desktop/typesetter.h"
+#include "support/headless_platform.h"
+
+#include <gtest/gtest.h>
+
+namespace platform {
+namespace {
+
+/// Paints the stage at a tenth of its size.
+class PainterTest : public testing::Test, public support::HeadlessPlatform {
+protected:
+    Painted paint(PictureLibrary::Deadline deadline = PictureLibrary::Deadline::max()) {
+        SoftwareCanvas canvas(frame.pixels.data(), frame.width, frame.height, frame.pitch());
+        return painter.paint(canvas, {.xx = 0.1F, .yy = 0.1F}, deadline);
+    }
+
+    int greenAt(int x, int y) const {
+        return static_cast<int>(frame.pixels.at(y / 10 * frame.width + x / 10) >> 8U & 255U);
+    }
+
+    std::string writePicture(const std::string& name, const std::function<std::uint32_t(int x)>& greyOfColumn) {
+        Bitmap bitmap(256, 256);
+        for (int index = 0; std::uint32_t & pixel : bitmap.pixels)
+            pixel = greyOfColumn(index++ % bitmap.width) * 0x010101U;
+        const std::string file = device.cachesFolder() / name;
+        EXPECT_TRUE(saveJpeg(bitmap, file));
+        return file;
+    }
+
+    DisplayObject centred(DisplayObject object) {
+        object.setPosition(contentArea.center());
+        return object;
+    }
+
+    Typesetter typesetter;
+    Painter painter{stage, typesetter, log};
+    Bitmap frame{128, 72};
+};
+
+TEST_F(PainterTest, FineDetailThatIsDrawnSmallAveragesOut) {
+    const auto stripes =
+        centred(stage.image(writePicture("a.jpg", [](int x) { return x % 4 == 0 ? 240 : 0; }), Size{300, 300}));
+    paint();
+    for (int x = 500; x < 780; x += 10)
+        EXPECT_NEAR(greenAt(x, 360), 60, 4) << x;
+    EXPECT_EQ(greenAt(800, 360), 0);
+}
+
+TEST_F(PainterTest, SpritesAreTintedAndBlended) {
+    const auto backdrop = centred(stage.rect(contentSize, Color::grey(0.4F)));
+    const auto white = stage.picture(writePicture("white.jpg", [](int) { return 255; }));
+    DisplayObject batch = stage.spriteBatch();
+    for (const auto& [blend, green] :
+         {std::pair{Blend::normal, 0.5}, {Blend::add, 0.9}, {Blend::screen, 0.7}, {Blend::multiply, 0.2}}) {
+        batch.setSprites({{white, {640, 360}, {200, 200}, 30, {1, 0.5F, 0}, blend}, {white, {640, 360}, {0, 0}}});
+        paint();
+        EXPECT_NEAR(greenAt(640, 360), green * 255, 3);
+    }
+}
+
+TEST_F(PainterTest, PicturesAreDecodedOnceAndThoseThatMissTheDeadlineComeInLaterFrames) {
+    const std::string file = writePicture("a.jpg", [](int) { return 200; });
+    const auto first = centred(stage.image(file, Size{600, 600}));
+    const auto second = centred(stage.image(writePicture("b.jpg", [](int) { return 100; })));
+
+    EXPECT_EQ(paint({}), Painted::partly);
+    std::filesystem::remove(file);
+    EXPECT_EQ(paint({}), Painted::wholly);
+    EXPECT_NEAR(greenAt(640, 360), 100, 2);
+    EXPECT_NEAR(greenAt(400, 360), 200, 2);
+}
+
+TEST_F(PainterTest, APictureThatCannotBeDecodedIsADarkPanelAndIsLoggedOnce) {
+    const std::string file = writePicture("a.jpg", [](int) { return 200; });
+    const auto picture = centred(stage.image(file));
+    std::filesystem::resize_file(file, 1);
+    paint();
+    paint();
+    EXPECT_NEAR(greenAt(640, 360), 25, 10);
+    EXPECT_EQ(log.count("damaged picture"), 1);
+}
+
+TEST(BitmapCache, DropsTheLongestUnusedButNeverWhatIsOnTheScreen) {
+    BitmapCache cache(2 * Bitmap(10, 10).bytes());
+    for (const char* key : {"a", "b", "c"})
+        cache.insert(key, {10, 10});
+    cache.endFrame();
+    EXPECT_EQ(cache.bytes(), 3 * Bitmap(10, 10).bytes());
+
+    cache.find("a");
+    cache.find("c");
+    cache.endFrame();
+    EXPECT_TRUE(cache.find("a") && !cache.find("b") && cache.find("c"));
+}
+
+TEST(Typesetter, WrapsEveryScriptWithinTheWidthAndNoticesMissingGlyphs) {
+    Typesetter typesetter;
+    for (const auto& [language, words] : {std::pair{"de", "Die Schrottplatzverwaltung grüßt."},
+                                          {"ru", "На свалке можно найти всё, что нужно."},
+                                          {"ja", "廃車置き場には、必要なものが何でもあります。"},
+                                          {"ko", "폐차장에는 필요한 것이 무엇이든 있습니다."}}) {
+        const TextOptions text{.text = words, .font = "Prime", .size = 30, .width = 250};
+        const int lines = typesetter.countLines(text, language);
+        EXPECT_GT(lines, 1) << language;
+        EXPECT_LE(typesetter.measure(text, language).width, 250) << language;
+        EXPECT_NEAR(typesetter.measure(text, language).height, 36 * lines, 5 * lines) << language;
+        EXPECT_EQ(typesetter.countMissingGlyphs(text, language), 0) << language;
+    }
+    EXPECT_EQ(typesetter.countMissingGlyphs({.text = "a\U0010FFFD"}, "en"), 1);
+}
+
+} // namespace
+} // namespace platform
