@@ -29,6 +29,17 @@ DeviceInfo describeDevice(const DesktopOptions& options) {
     return info;
 }
 
+/// A new view should get the memory of the picture that it pushes out of the cache. Fresh pages from the system cost as
+/// much as the decoding, and a heap for each decoding thread would keep megabytes to itself.
+void tuneAllocator() {
+#ifdef M_ARENA_MAX
+    constexpr int spareBytes = 12 << 20;
+    mallopt(M_ARENA_MAX, 1);
+    mallopt(M_MMAP_THRESHOLD, spareBytes);
+    mallopt(M_TRIM_THRESHOLD, spareBytes);
+#endif
+}
+
 void wakeTheLoop() {
     SDL_Event event{.type = SDL_USEREVENT};
     SDL_PushEvent(&event);
@@ -130,10 +141,7 @@ private:
 };
 
 DesktopPlatform::DesktopPlatform(const DesktopOptions& options) {
-#ifdef M_ARENA_MAX
-    // Each thread that decodes pictures would otherwise keep megabytes of freed memory to itself.
-    mallopt(M_ARENA_MAX, 1);
-#endif
+    tuneAllocator();
     loop_ = std::make_unique<Loop>(options);
 }
 

@@ -5,7 +5,7 @@
 namespace platform {
 namespace {
 
-constexpr std::chrono::milliseconds decodingTimePerFrame{45};
+constexpr std::chrono::milliseconds decodingTimePerFrame{35};
 
 } // namespace
 

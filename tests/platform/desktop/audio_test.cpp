@@ -1,3 +1,4 @@
+#include "platform/desktop/desktop_audio.h"
 #include "platform/desktop/mixer.h"
 #include "support/headless_platform.h"
 
@@ -15,18 +16,22 @@ using namespace std::chrono_literals;
 constexpr int mp3 = SF_FORMAT_MPEG | SF_FORMAT_MPEG_LAYER_III;
 constexpr int ogg = SF_FORMAT_OGG | SF_FORMAT_VORBIS;
 
+/// Half a second of whole waves, each a hundred frames long and 0.5 high.
+void writeTone(const std::filesystem::path& path, int format) {
+    std::vector<float> samples;
+    for (int frame = 0; frame < 22000; ++frame)
+        samples.insert(samples.end(), 2, std::sin(static_cast<float>(frame) * std::numbers::pi_v<float> / 50) / 2);
+    SF_INFO info{.samplerate = Mixer::memorySampleRate, .channels = 2, .format = format};
+    SNDFILE* file = sf_open(path.c_str(), SFM_WRITE, &info);
+    sf_write_float(file, samples.data(), std::ssize(samples));
+    sf_close(file);
+}
+
 class MixerTest : public testing::Test {
 protected:
-    /// Half a second of whole waves, each a hundred frames long and 0.5 high.
     std::shared_ptr<SoundFile> tone(int format, Loading loading) {
-        std::vector<float> samples;
-        for (int frame = 0; frame < 22000; ++frame)
-            samples.insert(samples.end(), 2, std::sin(static_cast<float>(frame) * std::numbers::pi_v<float> / 50) / 2);
         const auto path = folder.path() / std::to_string(format);
-        SF_INFO info{.samplerate = Mixer::memorySampleRate, .channels = 2, .format = format};
-        SNDFILE* file = sf_open(path.c_str(), SFM_WRITE, &info);
-        sf_write_float(file, samples.data(), std::ssize(samples));
-        sf_close(file);
+        writeTone(path, format);
         return SoundFile::open(path, loading);
     }
 
@@ -67,6 +72,20 @@ TEST_F(MixerTest, AFadeEndsTheSoundAndLeavesTheChannelsVolumeForTheNext) {
     mixer.render(100ms);
     EXPECT_EQ(mixer.update(0ms), std::nullopt);
     EXPECT_EQ(SoundFile::open(TORQUEMOOR_ASSETS "/icon.png", Loading::whole), nullptr);
+}
+
+TEST(DesktopAudio, AChannelComesFreeWhenItsSoundEndsWithOrWithoutASoundDevice) {
+    const support::TempFolder folder;
+    writeTone(folder.path() / "tone.mp3", mp3);
+    DesktopAudio audio(folder.path());
+    audio.setMasterVolume(0);
+    EXPECT_EQ(audio.load("missing.mp3"), nullptr);
+    ASSERT_EQ(audio.play(audio.load("tone.mp3")), 1);
+
+    const auto patienceEnds = std::chrono::steady_clock::now() + 20s;
+    while (audio.isPlaying(1) && std::chrono::steady_clock::now() < patienceEnds)
+        std::this_thread::sleep_for(10ms);
+    EXPECT_FALSE(audio.isPlaying(1));
 }
 
 TEST(Audio, EffectsTakeFreeChannelsButNeverReservedOnes) {

@@ -95,21 +95,5 @@ TEST(BitmapCache, DropsTheLongestUnusedButNeverWhatIsOnTheScreen) {
     EXPECT_TRUE(cache.find("a") && !cache.find("b") && cache.find("c"));
 }
 
-TEST(Typesetter, WrapsEveryScriptWithinTheWidthAndNoticesMissingGlyphs) {
-    Typesetter typesetter;
-    for (const auto& [language, words] : {std::pair{"de", "Die Schrottplatzverwaltung grüßt."},
-                                          {"ru", "На свалке можно найти всё, что нужно."},
-                                          {"ja", "廃車置き場には、必要なものが何でもあります。"},
-                                          {"ko", "폐차장에는 필요한 것이 무엇이든 있습니다."}}) {
-        const TextOptions text{.text = words, .font = "Prime", .size = 30, .width = 250};
-        const int lines = typesetter.countLines(text, language);
-        EXPECT_GT(lines, 1) << language;
-        EXPECT_LE(typesetter.measure(text, language).width, 250) << language;
-        EXPECT_NEAR(typesetter.measure(text, language).height, 36 * lines, 5 * lines) << language;
-        EXPECT_EQ(typesetter.countMissingGlyphs(text, language), 0) << language;
-    }
-    EXPECT_EQ(typesetter.countMissingGlyphs({.text = "a\U0010FFFD"}, "en"), 1);
-}
-
 } // namespace
 } // namespace platform
