@@ -15,7 +15,7 @@ Model oldEngine();
 Model oldEngineInSling();
 constexpr double engineSlingHeight = 1.05;
 
-/// The V8 with whatever has been fitted to it: 0.76 wide, 0.58 high (0.76 with the blower, whose scoop is 0.26 wide),
+/// The V8 with whatever has been fitted to it: 0.76 wide, 0.55 high (0.62 with the turbos, 0.75 with the blower),
 /// from z = -0.42 to 0.36 (0.58 with radiator and coolers). Its parts are named after their items' keys.
 Model newEngine(const story::GameState&);
 
