@@ -1,11 +1,14 @@
 #include "platform/alert_panel.h"
 
+#include "platform/panel_style.h"
 #include "platform/stage.h"
 
 #include <algorithm>
 
 namespace platform {
 namespace {
+
+using namespace panel_style;
 
 constexpr float plateWidth = 820;
 constexpr float tallestPlate = 690;
@@ -16,19 +19,10 @@ constexpr float stripeHeight = 14;
 constexpr float stripePitch = 40;
 constexpr float buttonHeight = 58;
 constexpr float buttonPadding = 14;
-constexpr float cornerRadius = 6;
 constexpr float titleSize = 34;
 constexpr float bodySize = 26;
 
-constexpr Color dimming = Color::black(0.6F);
-constexpr Color steel{0.11F, 0.125F, 0.14F};
-constexpr Color buttonSteel{0.19F, 0.21F, 0.235F};
-constexpr Color pressedSteel{0.42F, 0.34F, 0.1F};
-constexpr Color hazardYellow{0.98F, 0.76F, 0.1F};
-constexpr Stroke plateEdge{2, {0.36F, 0.39F, 0.42F}};
-constexpr Stroke buttonEdge{2, hazardYellow};
-
-TextOptions centredText(const std::string& text, float size, float width, Color color = Color::grey(0.93F)) {
+TextOptions centredText(const std::string& text, float size, float width, Color color = lettering) {
     return {.text = text,
             .font = std::string(gameFontName),
             .size = size,

@@ -6,11 +6,15 @@ class Audio;
 class Clock;
 class Device;
 class Dialogs;
+class GameNetwork;
 class Log;
+class NativeEvents;
 class Outside;
 class Screen;
 class Stage;
 class Timers;
+class Web;
+class Worker;
 
 /// All that the game gets from the machine, be it a window or a test. Whoever wires the game up hands each feature
 /// the few of these that it uses.
@@ -24,6 +28,10 @@ struct Platform {
     Device& device;
     Outside& outside;
     Screen& screen;
+    Web& web;
+    Worker& worker;
+    GameNetwork& gameNetwork;
+    NativeEvents& nativeEvents;
 };
 
 } // namespace platform

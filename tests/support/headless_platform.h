@@ -4,12 +4,15 @@
 #include "platform/device.h"
 #include "platform/dialogs.h"
 #include "platform/input.h"
+#include "platform/local_game_network.h"
+#include "platform/native_events.h"
 #include "platform/platform.h"
 #include "platform/screen.h"
 #include "platform/stage.h"
 #include "support/recording_audio.h"
 #include "support/recording_log.h"
 #include "support/recording_outside.h"
+#include "support/recording_web.h"
 #include "support/temp_folder.h"
 
 #include <deque>
@@ -90,7 +93,10 @@ class HeadlessPlatform {
 public:
     explicit HeadlessPlatform(const HeadlessOptions& options = {});
 
-    platform::Platform platform() { return {log, timers, clock, stage, dialogs, audio, device, outside, screen}; }
+    platform::Platform platform() {
+        return {log,     timers, clock, stage,  dialogs,     audio,       device,
+                outside, screen, web,   worker, gameNetwork, nativeEvents};
+    }
 
     /// Leaps from one timer or frame to the next. `advance(0)` runs what has been posted.
     void advance(platform::Milliseconds time);
@@ -129,6 +135,10 @@ public:
     RecordingAudio audio;
     RecordingOutside outside;
     RecordingScreen screen{stage};
+    RecordingWeb web{timers};
+    InlineWorker worker{timers};
+    platform::LocalGameNetwork gameNetwork{stage, device.documentsFolder()};
+    platform::NativeEvents nativeEvents{device, worker};
 };
 
 /// The paths or words alone, for matching against a list.

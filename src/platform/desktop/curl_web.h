@@ -1,0 +1,32 @@
+#pragma once
+
+#include "platform/web.h"
+
+#include <memory>
+
+namespace platform {
+
+class Timers;
+
+/// The web on libcurl. All requests run side by side on one thread, which the first of them starts. Those that are
+/// unanswered at the exit are dropped at once.
+class CurlWeb final : public Web {
+public:
+    /// Servers are trusted by the system's certificates, or by those in `certificateFile` if there is one.
+    explicit CurlWeb(Timers& timers, std::filesystem::path certificateFile = {});
+    ~CurlWeb() override;
+
+    void post(WebPost request, OnReply onReply) override;
+    void download(std::string url, std::filesystem::path file, std::function<void()> onComplete) override;
+
+private:
+    class Session;
+
+    Session& session();
+
+    Timers& timers_;
+    std::filesystem::path certificateFile_;
+    std::unique_ptr<Session> session_;
+};
+
+} // namespace platform
