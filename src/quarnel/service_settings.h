@@ -56,8 +56,8 @@ struct StoreIds {
 
 /// This game in the stores.
 struct StoreSettings {
-    StoreIds full{"com.example.tindermoth.vorl", "9900000100", "2990000001000", "7e2d0100-5c1a-4b6e-9f30-0000000000f1"};
-    StoreIds lite{"com.example.tindermoth.vorl.lite", "9900000101", "2990000001017",
+    StoreIds full{"com.example.tindermoth.vorl", "9900000100", "2990000001009", "7e2d0100-5c1a-4b6e-9f30-0000000000f1"};
+    StoreIds lite{"com.example.tindermoth.vorl.lite", "9900000101", "2990000001016",
                   "7e2d0101-5c1a-4b6e-9f30-0000000000f1"};
     /// The store's game service issues these when the game is registered, one for each achievement in turn.
     std::array<std::string, 15> googleAchievementIds{

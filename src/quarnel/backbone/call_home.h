@@ -7,10 +7,6 @@
 #include <cstdint>
 #include <string>
 
-namespace platform {
-class Web;
-}
-
 namespace quarnel {
 
 enum class RatingAnswer { likedIt, didNotLikeIt, cancelled };

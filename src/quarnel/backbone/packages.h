@@ -9,10 +9,8 @@
 #include <string>
 
 namespace platform {
-class NativeEvents;
-class Web;
-class Worker;
-} // namespace platform
+enum class UnzipResult;
+}
 
 namespace quarnel {
 
@@ -65,11 +63,12 @@ private:
     void failDownload(const std::string& name, std::string_view reason);
     std::vector<Request> takeRequests(const std::string& name);
 
-    void uncompressOnPhone(const std::string& name, OnSuccess onSuccess, OnFailure onFailure);
+    void unzip(const std::string& name, std::function<void(platform::UnzipResult)> onDone);
     void excludeZipFromBackup(const std::string& name);
     void excludeFolderFromBackup(const std::string& name);
-    [[nodiscard]] std::filesystem::path zipOf(const std::string& name) const;
-    void deleteZipSoon(const std::string& name);
+    [[nodiscard]] std::filesystem::path downloadedZip(const std::string& name) const;
+    /// The same, but for the default carousel, which is in storage only as the phone OS's copy.
+    [[nodiscard]] std::filesystem::path storedZip(const std::string& name) const;
     void deleteZipFileOnly(const std::string& name);
 
     const BuildSettings& settings_;
@@ -78,7 +77,6 @@ private:
     platform::Web& web_;
     platform::Worker& worker_;
     platform::NativeEvents& nativeEvents_;
-    bool isOnPhone_;
     std::filesystem::path storage_;
     std::filesystem::path packagedCarousel_;
     std::map<std::string, Download> downloads_;

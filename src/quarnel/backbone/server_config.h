@@ -36,6 +36,7 @@ private:
     void apply(const ConfigPairs& pairs, std::string text);
     void applyNews(const ConfigPairs& pairs);
     void applyCarousel(const ConfigPairs& pairs);
+    void downloadCarousel(const std::string& name, const std::string& dataKey);
 
     const BuildSettings& settings_;
     platform::Log& log_;

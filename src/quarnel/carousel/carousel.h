@@ -50,6 +50,7 @@ private:
     /// In a new random order, or nothing while there is no package.
     std::optional<std::vector<CarouselGame>> readGames();
     CarouselActions actionsFor(CarouselPurpose purpose);
+    void openFacebook();
     void leave(CarouselPurpose purpose);
     void loadVersionGeneric(const CarouselGame& game, Edition edition);
     void playSound(std::string_view path);

@@ -57,7 +57,8 @@ private:
     void createInstance(Row& row, const std::string& key);
     void updateEffect(Row& row, bool shouldRun);
     void updateWeather(Row& row, bool shouldRun);
-    void updateWeatherSound(Row& row, bool shouldSound);
+    void startWeatherSound(Row& row);
+    void stopWeatherSound(Row& row);
     /// Returns whether that changed anything.
     bool setRunning(const std::string& key, platform::Emitter& emitter, bool shouldRun);
 

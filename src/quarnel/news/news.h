@@ -42,6 +42,7 @@ private:
     [[nodiscard]] std::vector<NewsEntry> readEntries() const;
     /// Returns whether the popup is up.
     bool renderNews();
+    void handleTapEventClose();
     void handleTapEventImage(const NewsEntry& entry);
     void stopNews();
 

@@ -1,0 +1,185 @@
+#include "quarnel/outside_links.h"
+
+#include "platform/device.h"
+#include "platform/dialogs.h"
+#include "platform/log.h"
+#include "platform/outside.h"
+#include "quarnel/backbone/call_home.h"
+#include "quarnel/game_identity.h"
+#include "quarnel/host.h"
+#include "quarnel/other_games.h"
+#include "quarnel/replace_all.h"
+#include "quarnel/storefront.h"
+
+#include <fmt/core.h>
+
+#include <algorithm>
+
+namespace quarnel {
+namespace {
+
+namespace message {
+constexpr story::MessageId ok = 10;
+constexpr story::MessageId headsUp = 11;
+constexpr story::MessageId yes = 12;
+constexpr story::MessageId no = 13;
+constexpr story::MessageId cancel = 29;
+constexpr story::MessageId maker = 27;
+constexpr story::MessageId searchTheStore = 26;
+constexpr story::MessageId comingSoon = 526;
+constexpr story::MessageId rate = 25;
+constexpr story::MessageId howDoYouLikeIt = 3294;
+constexpr story::MessageId notForMe = 3295;
+constexpr story::MessageId needsWork = 3296;
+constexpr story::MessageId loveIt = 3297;
+constexpr story::MessageId feedbackSubject = 3298;
+constexpr story::MessageId feedbackBody = 3299;
+} // namespace message
+
+/// Lets one dialog close before the next opens.
+constexpr platform::Milliseconds betweenDialogs{200};
+
+} // namespace
+
+OutsideLinks::OutsideLinks(const BuildSettings& settings, const platform::Platform& platform, Host& host,
+                           CallHome& callHome, Storefront& storefront)
+    : settings_(settings), log_(platform.log), dialogs_(platform.dialogs), device_(platform.device),
+      outside_(platform.outside), host_(host), callHome_(callHome), storefront_(storefront), later_(platform.timers) {}
+
+void OutsideLinks::openRateAppSuggestion() {
+    ask(3300, 3301, [this] { later_.after(betweenDialogs, [this] { openRateAppPrompting(); }); });
+}
+
+void OutsideLinks::openRateAppPrompting() {
+    const auto onAnswer = [this](std::size_t button) {
+        switch (button) {
+        case 0: openRateAppFeedbackEmail(message::notForMe); break;
+        case 1: openRateAppFeedbackEmail(message::needsWork); break;
+        case 2: later_.after(betweenDialogs, [this] { openRateApp(RatingAnswer::likedIt); }); break;
+        default: callHome_.callHomeRateGameButtonPressed(RatingAnswer::cancelled);
+        }
+    };
+    dialogs_.showAlert({host_.messageGet(message::rate),
+                        host_.messageGet(message::howDoYouLikeIt),
+                        {host_.messageGet(message::notForMe), host_.messageGet(message::needsWork),
+                         host_.messageGet(message::loveIt), host_.messageGet(message::cancel)},
+                        onAnswer});
+}
+
+void OutsideLinks::openRateApp(RatingAnswer reason) {
+    log_.print("MARKET: Opening rate app.");
+    storefront_.openRatingPage();
+    callHome_.callHomeRateGameButtonPressed(reason);
+}
+
+void OutsideLinks::openRateAppFeedbackEmail(story::MessageId answer) {
+    const std::string chosen = host_.messageGet(answer);
+    const std::string body = replaceAll(host_.messageGet(message::feedbackBody), "XXXX", chosen);
+    const std::string subject = fmt::format("{} - {} - {}", host_.messageGet(message::feedbackSubject),
+                                            gameGetName(settings_, host_), nameOf(settings_.market));
+    outside_.composeMail({settings_.links.supportAddress, subject, body});
+    if (device_.isSimulator())
+        dialogs_.showAlert({"DEV NOTE", "Feedback over email only works on device if set-up.", {"Close note."}});
+    callHome_.callHomeRateGameButtonPressed(RatingAnswer::didNotLikeIt);
+}
+
+void OutsideLinks::openOtherGame(std::string_view code) {
+    log_.print(fmt::format("MARKET: Trying to open full version page of '{}'.", code));
+    const auto& games = listOfOtherTindermothGame();
+    const auto game = std::ranges::find(games, code, &OtherGame::shortcode);
+    const auto edition = settings_.fullVersion ? &OtherGame::full : &OtherGame::lite;
+    if (game != games.end() && storefront_.sells((*game).*edition)) {
+        storefront_.openPage((*game).*edition);
+    } else {
+        log_.print(game == games.end() ? "MARKET: We don't have an ENTRY for the game. BAd!"
+                                       : "MARKET: We just don't have something for this market.... yet!");
+        tell(message::headsUp, message::comingSoon);
+    }
+    callHome_.callHomeInGameCarTapped(code);
+}
+
+void OutsideLinks::openOtherGameAfterPrompting(std::string_view code) {
+    ask(1659, 1660, [this, code = std::string(code)] { openOtherGame(code); });
+}
+
+void OutsideLinks::openFullVersion() {
+    storefront_.openPage(settings_.stores.full);
+    callHome_.callHomeUpgradeRequested();
+}
+
+void OutsideLinks::openFullVersionAfterPrompting() {
+    ask(14, 2370, [this] { openFullVersion(); });
+}
+
+void OutsideLinks::openTindermothGamesMarketList() {
+    const LinkSettings& links = settings_.links;
+    switch (settings_.market) {
+    case Market::google: outside_.openUrl(links.googleCatalogue); break;
+    case Market::amazon: outside_.openUrl(links.amazonCatalogue); break;
+    case Market::apple: outside_.openUrl(links.appleCatalogue); break;
+    case Market::samsung: outside_.openUrl(links.samsungCatalogue); break;
+    case Market::windows: outside_.openUrl(links.windowsCatalogue); break;
+    case Market::nook: tell(message::maker, message::searchTheStore); break;
+    }
+    callHome_.callHomeExternalAllOtherGames();
+}
+
+void OutsideLinks::openTindermothGamesMarketListAfterPrompting() {
+    ask(message::maker, 1680, [this] { openTindermothGamesMarketList(); });
+}
+
+void OutsideLinks::openSurvey() {
+    log_.print("EXTERNAL: Opening Survey location.");
+    outside_.openUrl(settings_.links.survey() + "?lang=" + host_.language());
+    callHome_.callHomeSurveyRequested();
+}
+
+void OutsideLinks::openSurveyAfterPrompting() {
+    ask(message::maker, 4727, [this] { openSurvey(); });
+}
+
+void OutsideLinks::openTindermothWebsite() {
+    log_.print("EXTERNAL: Opening TM Website.");
+    outside_.openUrl(settings_.links.website());
+    callHome_.callHomeExternalTMWebsite();
+}
+
+void OutsideLinks::openTindermothWebsiteAfterPrompting() {
+    ask(1678, 1679, [this] { openTindermothWebsite(); });
+}
+
+void OutsideLinks::openTindermothFacebook() {
+    log_.print("EXTERNAL: Opening TM FACEBOOK page.");
+    outside_.openUrl(settings_.links.facebook);
+    callHome_.callHomeExternalFacebook();
+}
+
+void OutsideLinks::openTindermothFacebookAfterPrompting() {
+    ask(32, 42, [this] { openTindermothFacebook(); });
+}
+
+void OutsideLinks::openTindermothTwitter() {
+    log_.print("EXTERNAL: Opening TM TWITTER page.");
+    outside_.openUrl(settings_.links.twitter);
+    callHome_.callHomeExternalTwitter();
+}
+
+void OutsideLinks::openTindermothTwitterAfterPrompting() {
+    ask(131, 133, [this] { openTindermothTwitter(); });
+}
+
+void OutsideLinks::ask(story::MessageId title, story::MessageId question, std::function<void()> onYes) {
+    dialogs_.showAlert({host_.messageGet(title),
+                        host_.messageGet(question),
+                        {host_.messageGet(message::yes), host_.messageGet(message::no)},
+                        [onYes = std::move(onYes)](std::size_t button) {
+                            if (button == 0)
+                                onYes();
+                        }});
+}
+
+void OutsideLinks::tell(story::MessageId title, story::MessageId text) {
+    dialogs_.showAlert({host_.messageGet(title), host_.messageGet(text), {host_.messageGet(message::ok)}});
+}
+
+} // namespace quarnel
