@@ -16,6 +16,12 @@ constexpr std::array commands{
     Command{"list", painter::listModels, "[prefix...]  the models, with their sizes"},
     Command{"model", painter::showModels, "<prefix>... [--sides] [--round=N] [--above=N] [--full]  a sheet of models"},
     Command{"items", painter::paintItems, "[prefix...]  paints the item pictures"},
+    Command{"states", painter::listStates, "<view|area>...  the ways that views can look"},
+    Command{"preview", painter::showViews,
+            "<view>... [--state=N|last|overlay|flag] [--links] [--full]  a picture each"},
+    Command{"sheet", painter::showViewSheet,
+            "<view|area>... [--state=...] [--links] [--odd]  several views, or one view's states"},
+    Command{"stills", painter::paintStills, "[prefix...] [--preview]  paints the pictures that are no views"},
 };
 
 } // namespace

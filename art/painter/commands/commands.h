@@ -9,4 +9,9 @@ bool listModels(const Arguments&);
 bool showModels(const Arguments&);
 bool paintItems(const Arguments&);
 
+bool listStates(const Arguments&);
+bool showViews(const Arguments&);
+bool showViewSheet(const Arguments&);
+bool paintStills(const Arguments&);
+
 } // namespace painter

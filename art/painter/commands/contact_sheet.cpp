@@ -32,8 +32,12 @@ void showSheet(const std::vector<Frame>& frames, const std::string& name, const 
                    {.align = Align::Left, .width = size.x - gap});
         sheet.box(corner, size, 0x77808a).draw(Canvas(frames[index].image, 1), corner, size);
     }
+    showPicture(sheet.image(), name, arguments);
+}
+
+void showPicture(const Image& image, const std::string& name, const Arguments& arguments) {
     const std::filesystem::path path = arguments.previewPath(name);
-    writeImage(sheet.image(), path, 92);
+    writeImage(image, path, 92);
     fmt::print("{}\n", path.string());
 }
 

@@ -2,6 +2,7 @@
 #include "commands/contact_sheet.h"
 #include "model/kit.h"
 #include "model/mesh.h"
+#include "render/framing.h"
 #include "render/image_file.h"
 #include "render/renderer.h"
 
@@ -11,34 +12,7 @@ namespace painter {
 namespace {
 
 constexpr Film itemFilm{1024, 2};
-
-// The camera that shows all of a model, as large as fits into `frame`.
-Camera framing(const Model& model, Angle angle, Region frame) {
-    constexpr double lens = 34;
-    Path points;
-    model.forEachShape([&](const Mesh& mesh, const Material&, const Transform& transform) {
-        for (const Vertex& vertex : mesh.vertices) {
-            points.push_back(transform.point(vertex.position));
-        }
-    });
-    if (points.empty()) {
-        throw std::runtime_error("a model is empty");
-    }
-    const Vec3 back = around(cosine(angle.above), angle.round, sine(angle.above));
-    Vec3 target = model.bounds().centre();
-    double distance = 3 * length(model.bounds().size());
-    for (int attempt = 0; attempt < 8; ++attempt) {
-        const Camera camera(target + back * distance, target, lens);
-        Bounds seen;
-        for (const Vec3 point : points) {
-            const Vec2 pixel = camera.project(point) - frame.centre();
-            seen.include({pixel.x, pixel.y, 0});
-        }
-        target += (camera.right() * seen.centre().x - camera.up() * seen.centre().y) * (camera.pixelSize() * distance);
-        distance *= mix(1, std::max(seen.size().x / frame.width(), seen.size().y / frame.height()), 0.8);
-    }
-    return {target + back * distance, target, lens};
-}
+constexpr double lens = 34;
 
 Lighting studioLight(const Model& model, Angle angle) {
     return {.sun = around(cosine(42), angle.round - 48, sine(42)),
@@ -61,7 +35,7 @@ Image standing(const Model& model, Angle angle, Film film) {
     const World world(scene, workshop);
     const Region pixels{film.width / 8, film.width * 7 / 8, 0, film.height()};
     Image image(film.width, film.height());
-    render({world, framing(model, angle, cell.grown(-30)), studioLight(model, angle)}, film, {pixels}, image);
+    render({world, framing(model, angle, cell.grown(-30), lens), studioLight(model, angle)}, film, {pixels}, image);
     return cropped(image, pixels);
 }
 
@@ -96,7 +70,7 @@ Image itemPicture(const ItemExhibit& item) {
     const World world(model, workshop);
     Lighting lighting = studioLight(model, item.angle);
     lighting.backdrop = Backdrop::Nothing;
-    return rimmed(render({world, framing(model, item.angle, frame), lighting}, itemFilm));
+    return rimmed(render({world, framing(model, item.angle, frame, lens), lighting}, itemFilm));
 }
 
 std::vector<Exhibit> chosenExhibits(const Arguments& arguments) {

@@ -37,7 +37,7 @@ constexpr Colour teal = 0x25898c, sky = 0x74b0d8, blue = 0x2f6db3, navy = 0x2237
 constexpr Colour pink = 0xe286a0, cream = 0xeadfc0, white = 0xf0eee6, silver = 0xb9bdc0, grey = 0x85888a;
 constexpr Colour slate = 0x505a63, charcoal = 0x34363a, black = 0x1b1b1e, brown = 0x6e472b, tan = 0xb98f5c;
 constexpr Colour timber = 0xa87b4a, driftwood = 0x8f8270, rust = 0x8c4420, brass = 0xd2a845, copper = 0xc8744a;
-constexpr Colour sand = 0xb39468, soil = 0x54402e, grass = 0x6f9138, straw = 0xd8b558, skin = 0xe2a67e;
+constexpr Colour sand = 0xa98f68, soil = 0x54402e, grass = 0x6f9138, straw = 0xd8b558, skin = 0xe2a67e;
 constexpr Colour lamplight = 0xffd596, daylight = 0xdfeaff;
 } // namespace palette
 

@@ -1,6 +1,6 @@
 #pragma once
 
-// Everything that modelling needs. It is precompiled.
+// Everything that modelling needs.
 #include "model/catalogue.h"
 #include "model/random.h"
 #include "model/sculpt.h"

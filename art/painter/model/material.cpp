@@ -40,12 +40,13 @@ Material Material::printed(const Canvas& canvas) const {
 }
 
 bool Material::letsLightThrough() const {
-    return pattern == Pattern::Glass || pattern == Pattern::Wire || pattern == Pattern::Glow || colour.alpha < 1;
+    return !castsShadow || pattern == Pattern::Glass || pattern == Pattern::Wire || pattern == Pattern::Glow ||
+           colour.alpha < 1;
 }
 
 std::uint64_t Material::digest() const {
     return Digest()
-        .add(pattern, colour, second, gloss, metal, rust, dirt, glow, opacity, patternSize, ink)
+        .add(pattern, colour, second, gloss, metal, rust, dirt, glow, opacity, patternSize, ink, castsShadow)
         .add(print ? print->digest() : 0)
         .value();
 }

@@ -47,6 +47,7 @@ struct Material {
     double opacity = 1;
     double patternSize = 1;
     double ink = 1;
+    bool castsShadow = true;
     std::shared_ptr<const Texture> print;
 
     [[nodiscard]] Material coloured(Colour) const;

@@ -132,6 +132,13 @@ Model Model::madeOf(const Material& material) const {
     return restyled([&](const Material&) { return material; });
 }
 
+Model Model::shadowless() const {
+    return restyled([](Material material) {
+        material.castsShadow = false;
+        return material;
+    });
+}
+
 Model Model::restyled(const Restyle& change) const {
     std::map<const Node*, Model> done;
     return restyle(*this, change, done);

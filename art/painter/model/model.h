@@ -48,6 +48,8 @@ public:
     /// With the colour of its largest coloured surface changed, wherever that colour is used.
     [[nodiscard]] Model recoloured(Colour) const;
     [[nodiscard]] Model madeOf(const Material&) const;
+    /// For a thing whose shadow would fall outside its overlay's box, or a roof that is to let the sun in.
+    [[nodiscard]] Model shadowless() const;
     [[nodiscard]] Model restyled(const std::function<Material(const Material&)>&) const;
     /// Rust and dirt are patterns in the world, so that no two barrels are alike. An anchored model carries its own
     /// along, and looks the same in every view.

@@ -159,7 +159,7 @@ void Coats::paint() {
         const Vec3 slanted{place_.x + place_.y * 0.5 + blotches * 0.05, place_.y - place_.x * 0.4 + place_.z * 0.3,
                            place_.z};
         blend({0.42, 0.4, 0.37},
-              0.55 * near * smoothstep(0.72, 0.88, noise(slanted * Vec3{6, 130, 6})) * smoothstep(-0.1, 0.3, blotches));
+              0.35 * near * smoothstep(0.72, 0.88, noise(slanted * Vec3{6, 130, 6})) * smoothstep(-0.1, 0.3, blotches));
     }
 }
 
@@ -271,8 +271,9 @@ void Coats::earth() {
     // The yard is trodden bare; towards the forest the grass takes over.
     const double wild = smoothstep(22, 60, length(place_) * material_.patternSize);
     const double blades = speckle(33);
-    const double growth = smoothstep(0.3, 0.5, patches + 0.22 * clods + 0.14 * blades + wild * 0.9);
-    blend(material_.second.linear() * (0.7 + 0.3 * blades + 0.3 * patches), 0.85 * growth);
+    const double growth = smoothstep(0.3, 0.62, patches + 0.3 * clods + 0.2 * blades + wild * 0.9);
+    blend(material_.second.linear() * Vec3{0.8 + 0.3 * clods, 0.68, 0.7} * (0.8 + 0.4 * blades + 0.3 * patches),
+          0.8 * growth);
 }
 
 void Coats::greenery(double frequency) {
@@ -377,7 +378,7 @@ void Coats::rust() {
     if (bare > 0) {
         const double scale = mottle(11 * fineness_, 4);
         const Vec3 rusted =
-            mix({0.3, 0.085, 0.02}, {0.075, 0.03, 0.018},
+            mix({0.26, 0.085, 0.028}, {0.075, 0.034, 0.022},
                 saturate(0.2 + 0.55 * smoothstep(0, 0.25, depth) - 0.45 * smoothstep(0.3, 0.9, depth) + 0.6 * scale));
         blend(rusted * (1 + 0.3 * speckle(170)), bare);
         roughen(75, 0.2 * bare);

@@ -11,10 +11,10 @@ enum class Backdrop { Sky, Nothing };
 struct Lighting {
     /// Towards the sun.
     Vec3 sun = normalised({-0.62, 0.52, 0.58});
-    Colour sunColour = 0xffe6bf;
+    Colour sunColour = 0xffe3b5;
     double sunStrength = 1;
     /// The soft light that reaches into shadows, from above and from below.
-    Colour skyFill = 0xb4c8f2, groundFill = 0xc4a582;
+    Colour skyFill = 0xaac6f5, groundFill = 0xc4a582;
     double fill = 1;
     /// How far a surface feels its neighbours' shade and colour, in metres.
     double reach = 2.2;

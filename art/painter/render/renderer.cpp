@@ -12,11 +12,38 @@ constexpr int softRadius = 4;
 constexpr int sunRadius = 2;
 constexpr int margin = softRadius + 2;
 
-/// The shoulder of a film: bright colours roll off instead of clipping.
-double toned(double light) {
-    const double x = std::max(light, 0.0);
-    const double display = saturate(x * (2.3 * x + 0.2) / (x * (2.2 * x + 1.0) + 0.24));
-    return display <= 0.0031308 ? 12.92 * display : 1.055 * std::pow(static_cast<float>(display), 1 / 2.4F) - 0.055;
+/// A function of 0 and up that is too slow to work out for every sample.
+class Curve {
+public:
+    Curve(double (*function)(double), double end) : end_(end) {
+        for (int index = 0; index <= steps; ++index) {
+            values_[index] = function(end * index * index / (steps * steps));
+        }
+    }
+
+    double operator()(double x) const {
+        const double place = std::sqrt(saturate(x / end_)) * (steps - 1e-6);
+        const int index = static_cast<int>(place);
+        return mix(values_[index], values_[index + 1], place - index);
+    }
+
+private:
+    static constexpr int steps = 512;
+    double end_;
+    std::array<double, steps + 1> values_;
+};
+
+/// From light to what the screen shows. Bright colours roll off as on film, but keep most of their hue, and the
+/// darkest shadows are lifted towards blue.
+Vec3 graded(Vec3 light) {
+    static const Curve film([](double x) { return 1 - std::exp(-1.6 * std::pow(x, 1.14)); }, 8);
+    static const Curve encode(
+        [](double x) { return x <= 0.0031308 ? 12.92 * x : 1.055 * std::pow(x, 1 / 2.4) - 0.055; }, 1);
+    const double peak = std::max({light.x, light.y, light.z, 1e-6});
+    const Vec3 rolled = mix({film(light.x), film(light.y), film(light.z)}, light * (film(peak) / peak),
+                            0.45 * smoothstep(3.5, 1, peak));
+    const Vec3 lifted = rolled + Vec3{0.002, 0.003, 0.007} * (1 - film(peak));
+    return {encode(lifted.x), encode(lifted.y), encode(lifted.z)};
 }
 
 /// A block of samples with a rim of spare ones, so that every sample inside has all its neighbours.
@@ -121,7 +148,7 @@ private:
     Pixel pixel(int x, int y) const {
         const Vec2 offCentre = (Vec2{x, y} / film_.scale() - wholeScreen.centre()) / length(wholeScreen.centre());
         const double exposure =
-            0.92 * shot_.lighting.exposure * (1 - shot_.lighting.vignette * 1.4 * dot(offCentre, offCentre));
+            shot_.lighting.exposure * (1 - shot_.lighting.vignette * 1.4 * dot(offCentre, offCentre));
         Vec3 sum;
         double alpha = 0;
         for (int index = 0; index < film_.samples * film_.samples; ++index) {
@@ -135,8 +162,7 @@ private:
                 light = mix(light, light * Vec3{0.05, 0.04, 0.045} + Vec3{0.008, 0.005, 0.005},
                             std::sqrt(ink(&sample)) * 0.98);
             }
-            light *= exposure;
-            sum += Vec3{toned(light.x), toned(light.y), toned(light.z)} * sample.alpha;
+            sum += graded(light * exposure) * sample.alpha;
             alpha += sample.alpha;
         }
         const auto byte = [&](double value) {

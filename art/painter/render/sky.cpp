@@ -12,18 +12,18 @@ struct Sky::Ridge {
 
 Sky::Sky(const Lighting& lighting, double eyeHeight)
     : lighting_(lighting), eyeHeight_(eyeHeight),
-      sunlight_(lighting.sunColour.linear() * (1.55 * lighting.sunStrength)),
-      skyFill_(lighting.skyFill.linear() * (0.74 * lighting.fill)),
-      groundFill_(lighting.groundFill.linear() * (0.68 * lighting.fill)),
-      zenith_(mix(Vec3{0.07, 0.21, 0.62}, Vec3{0.09, 0.11, 0.34}, lighting.dusk)),
-      middle_(mix(Vec3{0.25, 0.5, 0.92}, Vec3{0.62, 0.34, 0.42}, lighting.dusk)),
-      horizon_(mix(Vec3{1.15, 0.95, 0.68}, Vec3{1.6, 0.66, 0.22}, lighting.dusk)),
+      sunlight_(lighting.sunColour.linear() * (1.75 * lighting.sunStrength)),
+      skyFill_(lighting.skyFill.linear() * (0.68 * lighting.fill)),
+      groundFill_(lighting.groundFill.linear() * (0.52 * lighting.fill)),
+      zenith_(mix(Vec3{0.08, 0.24, 0.66}, Vec3{0.09, 0.11, 0.34}, lighting.dusk)),
+      middle_(mix(Vec3{0.27, 0.54, 0.95}, Vec3{0.62, 0.34, 0.42}, lighting.dusk)),
+      horizon_(mix(Vec3{1.5, 1.12, 0.64}, Vec3{1.6, 0.66, 0.22}, lighting.dusk)),
       offset_(Random(lighting.skySeed).within({8, 8, 8})) {}
 
 Vec3 Sky::air(Vec3 direction) const {
     const double height = std::max(direction.y, 0.0);
     const Vec3 colour =
-        mix(mix(horizon_, middle_, smoothstep(-0.06, 0.27, height)), zenith_, smoothstep(0.15, 0.75, height));
+        mix(mix(horizon_, middle_, smoothstep(0.0, 0.31, height)), zenith_, smoothstep(0.15, 0.75, height));
     const double towardsSun = saturate(dot(direction, lighting_.sun));
     return colour + sunlight_ * (0.22 * std::pow(towardsSun, 6) + 1.5 * std::pow(towardsSun, 300));
 }
@@ -34,7 +34,7 @@ Vec3 Sky::withClouds(Vec3 direction, Vec3 behind) const {
         return Vec3{direction.x * reach, (direction.y + lift) * 2.6, direction.z * reach} + offset_;
     };
     const double wisps = layeredNoise(deck(0) * Vec3{0.5, 2.5, 1.3} + Vec3{4, 0, 0}, 4);
-    const Vec3 lit = mix(Vec3{1.75, 1.55, 1.28}, Vec3{1.9, 0.95, 0.5}, lighting_.dusk);
+    const Vec3 lit = mix(Vec3{1.95, 1.62, 1.2}, Vec3{1.9, 0.95, 0.5}, lighting_.dusk);
     behind = mix(behind, lit * 0.7, 0.25 * smoothstep(0.05, 0.8, wisps));
 
     const double threshold = mix(0.62, -0.42, lighting_.clouds);
@@ -82,11 +82,11 @@ bool Sky::paintRidge(const Ridge& ridge, Vec3 direction, double bearing, Vec3& c
 }
 
 Vec3 Sky::seen(Vec3 direction) const {
-    constexpr std::array<Ridge, 5> ridges{{{forestEdge, 0.5, 2, 8, 0.15},
-                                           {240, 9, 11, 9, 0.26},
-                                           {480, 32, 30, 10, 0.42},
-                                           {1000, 92, 75, 11, 0.62},
-                                           {2400, 270, 210, 10, 0.86}}};
+    constexpr std::array<Ridge, 5> ridges{{{forestEdge, 0.5, 2, 8, 0.12},
+                                           {240, 9, 11, 9, 0.22},
+                                           {480, 32, 30, 10, 0.37},
+                                           {1000, 80, 70, 11, 0.58},
+                                           {2400, 225, 200, 10, 0.84}}};
     const double bearing = std::atan2(direction.x, direction.z);
     for (const Ridge& ridge : ridges) {
         if (Vec3 colour; paintRidge(ridge, direction, bearing, colour)) {
@@ -108,8 +108,8 @@ Vec3 Sky::mirrored(Vec3 direction) const {
 }
 
 Vec3 Sky::hazeColour(Vec3 direction) const {
-    const Vec3 cool = mix(Vec3{0.44, 0.56, 0.66}, Vec3{0.5, 0.33, 0.36}, lighting_.dusk);
-    return mix(cool, horizon_, 0.12 + 0.5 * smoothstep(0, 1, dot(direction, lighting_.sun)));
+    const Vec3 cool = mix(Vec3{0.3, 0.48, 0.62}, Vec3{0.5, 0.33, 0.36}, lighting_.dusk);
+    return mix(cool, horizon_, 0.08 + 0.45 * smoothstep(0, 1, dot(direction, lighting_.sun)));
 }
 
 double Sky::hazeShare(double distance) const {

@@ -17,7 +17,10 @@ public:
     /// A simpler, bolder version, for reflections.
     Vec3 mirrored(Vec3 direction) const;
     /// The soft light that comes from a direction.
-    Vec3 fill(Vec3 direction) const { return mix(groundFill_, skyFill_, saturate(0.55 + direction.y * 1.1)); }
+    Vec3 fill(Vec3 direction) const {
+        return mix(groundFill_, skyFill_, saturate(0.55 + direction.y * 1.1)) *
+               (1 + 0.4 * dot(direction, lighting_.sun));
+    }
     Vec3 sunlight() const { return sunlight_; }
     Vec3 hazeColour(Vec3 direction) const;
     /// How much of a thing at this distance is lost in the haze.

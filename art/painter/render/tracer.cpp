@@ -55,7 +55,7 @@ double shine(const PlacedLamp& placed, Vec3 toLamp, double distance) {
     const double beam =
         lamp.cone >= 180 ? 1 : smoothstep(cosine(lamp.cone), cosine(lamp.cone * 0.6), -dot(toLamp, placed.direction));
     // Gentler close by than real light, so that a wall beside a lamp does not burn out.
-    return 1.7 * beam * lamp.strength / (distance * distance + 0.3 * lamp.strength + 1e-6);
+    return 1.5 * beam * lamp.strength / (distance * distance + 0.3 * lamp.strength + 1e-6);
 }
 
 } // namespace
@@ -100,8 +100,9 @@ Sample Tracer::sample(int column, int row) const {
             continue;
         }
         if (sample.shape == 0 && material.pattern != Pattern::Wire) {
-            sample.shape =
-                Digest().add(hit->piece->digest, std::lround(dot(transform.origin, {310, 570, 830}))).value();
+            sample.shape = Digest()
+                               .add(hit->piece->digest, std::lround(dot(transform.origin, {310.137, 570.731, 830.419})))
+                               .value();
             sample.ink = material.ink * (1 - 0.8 * smoothstep(8, 55, distance));
         }
         if (material.pattern == Pattern::Glass) {

@@ -12,6 +12,19 @@ namespace {
 
 constexpr std::size_t largestAssembly = 12000;
 
+// Embree builds on one thread: its trees, and so the winner of a tie, then come out the same on every run.
+RTCDevice device() {
+    static const std::shared_ptr<RTCDeviceTy> shared(rtcNewDevice("threads=1"), rtcReleaseDevice);
+    if (!shared) {
+        throw std::runtime_error("Embree does not start");
+    }
+    return shared.get();
+}
+
+std::shared_ptr<RTCSceneTy> newScene() {
+    return {rtcNewScene(device()), rtcReleaseScene};
+}
+
 void letLightThrough(const RTCFilterFunctionNArguments* arguments) {
     std::fill_n(arguments->valid, arguments->N, 0);
 }
@@ -31,7 +44,7 @@ std::array<float, 3> floats(Vec3 v) {
     return {static_cast<float>(v.x), static_cast<float>(v.y), static_cast<float>(v.z)};
 }
 
-void addTriangles(Assembly& assembly, unsigned group, RTCDevice device) {
+void addTriangles(Assembly& assembly, unsigned group) {
     std::vector<std::array<float, 3>> points;
     std::vector<std::array<unsigned, 3>> triangles;
     for (unsigned index = 0; index < assembly.pieces.size(); ++index) {
@@ -56,7 +69,7 @@ void addTriangles(Assembly& assembly, unsigned group, RTCDevice device) {
     if (triangles.empty()) {
         return;
     }
-    RTCGeometry geometry = rtcNewGeometry(device, RTC_GEOMETRY_TYPE_TRIANGLE);
+    RTCGeometry geometry = rtcNewGeometry(device(), RTC_GEOMETRY_TYPE_TRIANGLE);
     std::ranges::copy(
         points, newBuffer<std::array<float, 3>>(geometry, RTC_BUFFER_TYPE_VERTEX, RTC_FORMAT_FLOAT3, points.size()));
     std::ranges::copy(triangles, newBuffer<std::array<unsigned, 3>>(geometry, RTC_BUFFER_TYPE_INDEX, RTC_FORMAT_UINT3,
@@ -75,17 +88,6 @@ RTCRay rayOf(Vec3 origin, Vec3 direction, double from, double to) {
 
 } // namespace
 
-// Embree builds on one thread: its trees, and so the winner of a tie, then come out the same on every run.
-Workshop::Workshop() : device_(rtcNewDevice("threads=1"), rtcReleaseDevice) {
-    if (!device_) {
-        throw std::runtime_error("Embree does not start");
-    }
-}
-
-std::shared_ptr<RTCSceneTy> Workshop::newScene() const {
-    return {rtcNewScene(device()), rtcReleaseScene};
-}
-
 std::shared_ptr<const Assembly> Workshop::assemble(const Model& model, std::uint64_t digest) {
     std::shared_ptr<const Assembly>& known = assemblies_[digest];
     if (known) {
@@ -99,16 +101,16 @@ std::shared_ptr<const Assembly> Workshop::assemble(const Model& model, std::uint
             const Colour colour =
                 material.colour.alpha < 1 && material.print ? material.print->at({0.5, 0.5}, 1) : material.colour;
             const Vec3 tint = mix(colour.linear(), palette::rust.linear() * 0.7, saturate(material.rust));
-            assembly.pieces.push_back(
-                {node.mesh, material, transform, tint, Digest().add(node.mesh->digest, material.digest()).value()});
+            assembly.pieces.push_back({node.mesh, material, transform, tint, material.digest(),
+                                       Digest().add(node.mesh->digest, material.digest()).value()});
         }
         for (const Part& part : node.parts) {
             collect(part.model().node(), transform * part.transform());
         }
     };
     collect(model.node(), {});
-    addTriangles(assembly, 0, device());
-    addTriangles(assembly, 1, device());
+    addTriangles(assembly, 0);
+    addTriangles(assembly, 1);
     rtcCommitScene(assembly.scene.get());
     return known = std::make_shared<const Assembly>(std::move(assembly));
 }
@@ -197,7 +199,7 @@ private:
     std::vector<std::string> names_;
 };
 
-World::World(const Model& model, Workshop& workshop) : scene_(workshop.newScene()) {
+World::World(const Model& model, Workshop& workshop) : scene_(newScene()) {
     Gatherer(*this, workshop).gather(model, {}, {});
     for (unsigned index = 0; index < instances_.size(); ++index) {
         Instance& instance = instances_[index];
@@ -208,7 +210,7 @@ World::World(const Model& model, Workshop& workshop) : scene_(workshop.newScene(
         }
         const Transform& placed = instance.transform;
         const std::array columns{floats(placed.x), floats(placed.y), floats(placed.z), floats(placed.origin)};
-        RTCGeometry geometry = rtcNewGeometry(workshop.device(), RTC_GEOMETRY_TYPE_INSTANCE);
+        RTCGeometry geometry = rtcNewGeometry(device(), RTC_GEOMETRY_TYPE_INSTANCE);
         rtcSetGeometryInstancedScene(geometry, instance.assembly->scene.get());
         rtcSetGeometryTransform(geometry, 0, RTC_FORMAT_FLOAT3X4_COLUMN_MAJOR, columns.data());
         attach(scene_.get(), geometry, index);

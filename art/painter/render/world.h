@@ -4,7 +4,6 @@
 
 #include <unordered_map>
 
-struct RTCDeviceTy;
 struct RTCSceneTy;
 
 namespace painter {
@@ -16,7 +15,7 @@ struct Piece {
     Transform transform;
     /// The colour from afar, rust and all, as light bounces off it.
     Vec3 tint;
-    std::uint64_t digest = 0;
+    std::uint64_t materialDigest = 0, digest = 0;
 };
 
 /// A model small enough to be traced as one lump of triangles, and placed any number of times.
@@ -35,14 +34,9 @@ struct Assembly {
 /// Prepares assemblies and remembers them, since the states of a view differ in very few. For one thread at a time.
 class Workshop {
 public:
-    Workshop();
-
     std::shared_ptr<const Assembly> assemble(const Model&, std::uint64_t digest);
-    std::shared_ptr<RTCSceneTy> newScene() const;
-    RTCDeviceTy* device() const { return device_.get(); }
 
 private:
-    std::shared_ptr<RTCDeviceTy> device_;
     std::unordered_map<std::uint64_t, std::shared_ptr<const Assembly>> assemblies_;
 };
 

@@ -1,0 +1,42 @@
+#pragma once
+
+#include "render/renderer.h"
+#include "staging/stage.h"
+#include "staging/studio.h"
+
+namespace painter {
+
+/// What a stage has to say to the proofs.
+struct Remarks {
+    std::string excuse;
+    std::map<story::LinkId, std::string> excusedLinks;
+    /// The stage was built to these rectangles, so they stay where they are.
+    std::set<story::LinkId> linksRead;
+};
+
+/// A stage that has been set, ready for tracing.
+class Scene {
+public:
+    /// Throws if the view has no stage, and passes on what the stage throws under the view's name.
+    Scene(const Studio&, Workshop&, const story::View&, const Look&);
+    Scene(const Studio&, Workshop&, const Still&);
+
+    Shot shot() const { return {world_, camera_, lighting_}; }
+    const Remarks& remarks() const { return remarks_; }
+    /// The links whose subject something with these names is.
+    std::vector<story::LinkId> linksOf(const std::vector<std::string>& names) const;
+
+private:
+    Scene(Stage, Workshop&);
+    static Model withGround(const Stage&);
+
+    World world_;
+    Camera camera_;
+    Lighting lighting_;
+    Remarks remarks_;
+    std::multimap<std::string, story::LinkId> subjects_;
+};
+
+bool hasStage(const story::View&);
+
+} // namespace painter
