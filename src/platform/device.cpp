@@ -61,4 +61,9 @@ void Device::backKeyReleased() {
         handler();
 }
 
+void Device::announce(SystemEvent event) const {
+    if (systemEventHandler_)
+        systemEventHandler_(event);
+}
+
 } // namespace platform

@@ -10,6 +10,8 @@ namespace platform {
 
 enum class Environment { device, simulator };
 
+enum class SystemEvent { start, suspend, resume, exit };
+
 struct DeviceInfo {
     std::string platformName = "Linux";
     Environment environment = Environment::device;
@@ -57,6 +59,9 @@ public:
     void onBackKey(std::function<void()> handler) { backKeyHandler_ = std::move(handler); }
     void backKeyReleased();
 
+    void onSystemEvent(std::function<void(SystemEvent)> handler) { systemEventHandler_ = std::move(handler); }
+    void announce(SystemEvent event) const;
+
 private:
     struct Dice;
 
@@ -64,6 +69,7 @@ private:
     std::unique_ptr<Dice> dice_;
     std::string deviceId_;
     std::function<void()> backKeyHandler_;
+    std::function<void(SystemEvent)> systemEventHandler_;
     bool isStatusBarHidden_ = false;
     bool isExitRequested_ = false;
 };

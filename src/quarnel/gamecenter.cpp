@@ -1,5 +1,6 @@
 #include "quarnel/gamecenter.h"
 
+#include "platform/device.h"
 #include "platform/log.h"
 #include "quarnel/host.h"
 
@@ -32,10 +33,12 @@ std::optional<GameNetworkProvider> providerOf(Market market) {
 
 } // namespace
 
-GameCenter::GameCenter(const BuildSettings& settings, platform::Log& log, platform::GameNetwork& network, Host& host)
-    : settings_(settings), log_(log), network_(network), host_(host) {
-    if (settings_.features.useGameCenter)
-        initGameCenter();
+GameCenter::GameCenter(const BuildSettings& settings, const platform::Platform& platform, Host& host)
+    : settings_(settings), log_(platform.log), network_(platform.gameNetwork), host_(host) {
+    if (!settings_.features.useGameCenter)
+        return;
+    platform.device.onSystemEvent([this](platform::SystemEvent) { initCallback({.type = "system"}); });
+    initGameCenter();
 }
 
 void GameCenter::initGameCenter() {

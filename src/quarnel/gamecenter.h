@@ -1,11 +1,8 @@
 #pragma once
 
 #include "platform/game_network.h"
+#include "platform/platform.h"
 #include "quarnel/build_settings.h"
-
-namespace platform {
-class Log;
-}
 
 namespace quarnel {
 
@@ -18,7 +15,7 @@ public:
     static constexpr int achievementCount = 15;
 
     /// Sets the market's provider up.
-    GameCenter(const BuildSettings& settings, platform::Log& log, platform::GameNetwork& network, Host& host);
+    GameCenter(const BuildSettings& settings, const platform::Platform& platform, Host& host);
 
     /// Takes the names of the achievements from the catalogue.
     void updateLanguageStrings();
@@ -32,9 +29,6 @@ public:
     /// Achievements are numbered from 1.
     void gmCenterUnlockAchievement(int number);
 
-    /// Hears from the provider, and of the start, suspension, resumption and end of the program.
-    void initCallback(const platform::GameNetworkEvent& event);
-
 private:
     struct Achievement {
         std::string appleID;
@@ -42,6 +36,8 @@ private:
     };
 
     void initGameCenter();
+    /// Hears from the provider, and of the start, suspension, resumption and end of the program.
+    void initCallback(const platform::GameNetworkEvent& event);
     void requestLogin(platform::LoginBy by);
     [[nodiscard]] Achievement achievement(int number) const;
     void unlockAchievement(const Achievement& achievement);

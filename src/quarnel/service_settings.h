@@ -35,6 +35,8 @@ struct LinkSettings {
     /// What goes with a shared snapshot.
     std::string twitterHandle = "@tindermoth";
     std::string shareLink = "https://tindermoth.example/torquemoor";
+    /// Where the store and rating popups lead. The game's ids are added as a query.
+    std::string storePage = "https://store.tindermoth.example/app";
     /// All the maker's games, in each store that has such a page.
     std::string googleCatalogue = "https://google.store.example/search?q=pub:Tindermoth";
     std::string amazonCatalogue = "https://amazon.store.example/makers/tindermoth";

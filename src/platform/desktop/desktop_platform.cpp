@@ -1,14 +1,18 @@
 #include "platform/desktop/desktop_platform.h"
 
 #include "platform/clock.h"
+#include "platform/desktop/curl_web.h"
 #include "platform/desktop/desktop_audio.h"
 #include "platform/desktop/desktop_outside.h"
 #include "platform/desktop/desktop_screen.h"
+#include "platform/desktop/thread_worker.h"
 #include "platform/desktop/typesetter.h"
 #include "platform/desktop/user_settings.h"
 #include "platform/dialogs.h"
 #include "platform/input.h"
+#include "platform/local_game_network.h"
 #include "platform/log.h"
+#include "platform/native_events.h"
 #include "platform/stage.h"
 
 #include <SDL.h>
@@ -59,11 +63,15 @@ public:
 
     ~Loop() { timers_.setWaker(nullptr); }
 
-    Platform platform() { return {log_, timers_, clock_, stage_, dialogs_, audio_, device_, outside_, screen_}; }
+    Platform platform() {
+        return {log_,     timers_, clock_, stage_,  dialogs_,     audio_,       device_,
+                outside_, screen_, web_,   worker_, gameNetwork_, nativeEvents_};
+    }
 
     void run() {
         // The time that start-up took is not taken out of the first transitions.
         start_ = std::chrono::steady_clock::now();
+        device_.announce(SystemEvent::start);
         while (!device_.isExitRequested()) {
             if (stage_.takeNeedsDrawing() || isWindowStale_)
                 isWindowStale_ = screen_.draw() == Painted::partly;
@@ -74,6 +82,7 @@ public:
             for (; hasEvent && !device_.isExitRequested(); hasEvent = SDL_PollEvent(&event) == 1)
                 handle(event);
         }
+        device_.announce(SystemEvent::exit);
     }
 
 private:
@@ -119,6 +128,10 @@ private:
             isWindowStale_ = true;
         else if (event.event == SDL_WINDOWEVENT_FOCUS_LOST)
             input_.touch({TouchPhase::cancelled, pointer_});
+        else if (event.event == SDL_WINDOWEVENT_MINIMIZED)
+            device_.announce(SystemEvent::suspend);
+        else if (event.event == SDL_WINDOWEVENT_RESTORED)
+            device_.announce(SystemEvent::resume);
     }
 
     // The typesetter comes first: it finds its fonts in the background while the window opens.
@@ -134,6 +147,10 @@ private:
     DesktopScreen screen_{window_, stage_, typesetter_, log_};
     DesktopAudio audio_;
     DesktopOutside outside_;
+    CurlWeb web_{timers_};
+    ThreadWorker worker_{timers_};
+    LocalGameNetwork gameNetwork_{stage_, device_.documentsFolder()};
+    NativeEvents nativeEvents_{device_, worker_};
 
     std::chrono::steady_clock::time_point start_;
     Point pointer_;
