@@ -1,6 +1,7 @@
 #include "story/objective_table.h"
 
 #include <algorithm>
+#include <stdexcept>
 
 namespace story {
 
@@ -138,10 +139,12 @@ std::span<const Objective> objectives() {
     return table;
 }
 
-const Objective* findObjective(ObjectiveId id) {
+const Objective& objectiveWithId(ObjectiveId id) {
     const auto table = objectives();
     const auto row = std::ranges::find(table, id, &Objective::id);
-    return row == table.end() ? nullptr : &*row;
+    if (row == table.end())
+        throw std::out_of_range("there is no objective " + std::to_string(id));
+    return *row;
 }
 
 ObjectiveState Objective::state(const GameState& game) const {

@@ -27,6 +27,7 @@ constexpr ObjectiveId allRabbitsObjective = 746;
 
 /// In the order of the checklist.
 [[nodiscard]] std::span<const Objective> objectives();
-[[nodiscard]] const Objective* findObjective(ObjectiveId id);
+/// Throws std::out_of_range for an id that the table lacks.
+[[nodiscard]] const Objective& objectiveWithId(ObjectiveId id);
 
 } // namespace story

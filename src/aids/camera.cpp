@@ -1,0 +1,83 @@
+#include "aids/camera.h"
+
+#include "platform/device.h"
+#include "platform/screen.h"
+#include "story/photos.h"
+
+#include <fmt/core.h>
+
+namespace aids {
+namespace {
+
+constexpr story::MessageId mainText = 4093;
+constexpr story::MessageId subText = 7205;
+constexpr float mainTextSize = 40;
+constexpr float subTextSize = 30;
+constexpr float mainTextY = 0.84F * core::height - 3;
+constexpr float subTextY = mainTextY + 42;
+constexpr core::Milliseconds milisecondsBetweenPictures{2000};
+
+} // namespace
+
+Camera::Camera(const platform::Platform& platform, core::Display& display, const quarnel::Features& features,
+               story::GameState& state, core::Messages& messages, core::Sound& sound, core::Redraw& redraw,
+               Objectives& objectives, PhotoSharing& sharing)
+    : timers_(platform.timers), screen_(platform.screen), device_(platform.device), display_(display),
+      features_(features), state_(state), messages_(messages), sound_(sound), redraw_(redraw), objectives_(objectives),
+      sharing_(sharing) {}
+
+void Camera::performInitialSetup() {
+    if (!features_.useCamera || pictureTemplate_)
+        return;
+    const auto caption = [this](story::MessageId id, float size, float y) {
+        return display_.text(
+            {.text = messages_.messageGet(id), .size = size, .width = core::width, .align = platform::Align::center},
+            {core::centre.x, y});
+    };
+    pictureTemplate_ = display_.displayImageAtGameResolution("quarnelflexibles/camera.template.png");
+    pictureTextMain_ = caption(mainText, mainTextSize, mainTextY);
+    pictureTextSub_ = caption(subText, subTextSize, subTextY);
+    setFrameAlpha(0);
+    sharing_.chooseShareLocations();
+}
+
+void Camera::cameraTakePictures() {
+    if (!features_.useCamera)
+        return;
+    if (const story::PhotoWindow* photo = story::wantedPhoto(state_)) {
+        state_.set(photo->taken);
+        objectives_.objectiveShowCompleted(photo->objective);
+    }
+    const story::ViewId view = state_.viewGet();
+    shutter_ = timers_.after(display_.pace(milisecondsBetweenPictures) / 2, [this, view] { takePicture(view); });
+    showView(view);
+}
+
+void Camera::takePicture(story::ViewId view) {
+    sound_.soundCameraClick();
+    const std::filesystem::path snapshot = device_.cachesFolder() / fmt::format("caps_{}.jpg", view);
+    screen_.capture(snapshot);
+    setFrameAlpha(0);
+    showView(view);
+    sharing_.promptClientIFAndWhereTheyWantToSavePictures(snapshot);
+}
+
+void Camera::showView(story::ViewId view) {
+    state_.viewSet(view);
+    redraw_.hideInterfaces = cameraArePicturesInProgress();
+    redraw_.displayImagesRegardless();
+}
+
+void Camera::raiseFrame() {
+    if (!cameraArePicturesInProgress())
+        return;
+    setFrameAlpha(1);
+    core::raise(pictureTemplate_, pictureTextMain_, pictureTextSub_);
+}
+
+void Camera::setFrameAlpha(float alpha) {
+    for (core::DisplayObject* part : {&pictureTemplate_, &pictureTextMain_, &pictureTextSub_})
+        part->setAlpha(alpha);
+}
+
+} // namespace aids

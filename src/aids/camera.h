@@ -1,0 +1,49 @@
+#pragma once
+
+#include "aids/objectives.h"
+#include "aids/photo_sharing.h"
+#include "core/redraw.h"
+
+namespace aids {
+
+/// Wren's camera. It shows the view for a moment in a photo frame, without the interface, saves that as a JPEG and
+/// offers to share it. In the right place at the right time, the photo also completes an objective.
+class Camera {
+public:
+    Camera(const platform::Platform& platform, core::Display& display, const quarnel::Features& features,
+           story::GameState& state, core::Messages& messages, core::Sound& sound, core::Redraw& redraw,
+           Objectives& objectives, PhotoSharing& sharing);
+
+    void performInitialSetup();
+
+    void cameraTakePictures();
+    /// While this holds, the view takes no taps.
+    [[nodiscard]] bool cameraArePicturesInProgress() const { return shutter_.isPending(); }
+
+    /// Lays the frame over what has been drawn, if a picture is being taken.
+    void raiseFrame();
+
+private:
+    void takePicture(story::ViewId view);
+    void showView(story::ViewId view);
+    void setFrameAlpha(float alpha);
+
+    platform::Timers& timers_;
+    platform::Screen& screen_;
+    const platform::Device& device_;
+    core::Display& display_;
+    const quarnel::Features& features_;
+    story::GameState& state_;
+    core::Messages& messages_;
+    core::Sound& sound_;
+    core::Redraw& redraw_;
+    Objectives& objectives_;
+    PhotoSharing& sharing_;
+
+    core::DisplayObject pictureTemplate_;
+    core::DisplayObject pictureTextMain_;
+    core::DisplayObject pictureTextSub_;
+    platform::Timer shutter_;
+};
+
+} // namespace aids

@@ -1,0 +1,83 @@
+#pragma once
+
+#include "core/item_close_up.h"
+#include "core/item_list.h"
+#include "core/redraw.h"
+
+namespace core {
+
+/// The player's bag: the list, where an item is taken in hand, and the close-up of the item in hand. Both lie over
+/// the view and keep all touches from it. Closing them redraws the game.
+class Inventory {
+public:
+    /// What the inventory needs of the rest of the game.
+    struct Hooks {
+        std::function<void()> opened;
+        std::function<void()> listArrived;
+        std::function<void()> listLeaving;
+        std::function<void()> closeUpArrived;
+        std::function<bool()> isBlocked;
+        std::function<void()> save;
+        std::function<void()> cameraChosen;
+        std::function<void()> restartPressed;
+        std::function<void()> ratePressed;
+        std::function<void()> gameNetworkPressed;
+    };
+
+    /// No recipe of this game needs two items, so nothing opens the list to combine.
+    enum class Purpose { choose, combine };
+    enum class WithSound { no, yes };
+    enum class Closing { animated, immediate };
+
+    Inventory(Display& display, platform::Log& log, const quarnel::BuildSettings& settings, story::GameState& state,
+              Messages& messages, Sound& sound, Redraw& redraw, ErrorReporter& errors, Hooks hooks);
+
+    /// The item is found, in hand and saved, and its close-up opens.
+    void itemPickUp(story::Item item);
+    /// Takes an item out of the inventory, by default the one in hand, and empties the hand.
+    void itemDrop(std::optional<story::Item> item = std::nullopt);
+
+    void inventoryShow(Purpose purpose = Purpose::choose);
+    void inventoryShowWhatsInHand(WithSound withSound);
+    /// Animated, it closes only what has come to rest.
+    void inventoryHide(Closing closing = Closing::animated);
+
+    [[nodiscard]] bool isItemShowing() const { return itemPhase_ != Phase::away; }
+
+private:
+    enum class Phase { away, moving, shown };
+
+    [[nodiscard]] bool isMoving() const { return listPhase_ == Phase::moving || itemPhase_ == Phase::moving; }
+    void performInitialShow(const std::function<void()>& bringIn);
+    void transitionListIn();
+    void transitionItemIn();
+    void addButton(story::MessageId label, platform::Size size, float fontSize, platform::Point place,
+                   std::function<void()> action);
+    void addChoosingButtons();
+    void addCombiningButtons();
+    void handleItemTap(story::Item item);
+    void applyCombination();
+    void returnToGame();
+
+    Display& display_;
+    platform::Log& log_;
+    const quarnel::BuildSettings& settings_;
+    story::GameState& state_;
+    Messages& messages_;
+    Sound& sound_;
+    Redraw& redraw_;
+    ErrorReporter& errors_;
+    Hooks hooks_;
+
+    ItemGrid grid_;
+    DisplayObject eventObject_;
+    std::optional<ItemList> listUI_;
+    std::optional<ItemCloseUp> itemUI_;
+    Phase listPhase_ = Phase::away;
+    Phase itemPhase_ = Phase::away;
+    Purpose purpose_ = Purpose::choose;
+    std::set<story::Item> listOfItemsToCombine_;
+    platform::Timer return_;
+};
+
+} // namespace core

@@ -1,0 +1,50 @@
+#pragma once
+
+#include "core/alerts.h"
+#include "core/save_store.h"
+#include "platform/device.h"
+#include "platform/folder_lock.h"
+#include "story/game_state.h"
+
+namespace core {
+
+/// Keeps the game state on disk. A save writes only what has changed, and all of that or none of it.
+///
+/// Progress is never given up lightly. A save that fails is made up for by the next one, a damaged file is set aside
+/// and not overwritten, and while the file cannot be read nothing is written to it.
+class SavedGame {
+public:
+    /// `onLateLoad` is called when the saved game arrives only after the player chose to try again.
+    SavedGame(story::GameState& state, platform::Device& device, platform::Log& log, ErrorReporter& errors,
+              Alerts& alerts, std::function<void()> onLateLoad);
+
+    void gameLoad();
+    void gameSave();
+    /// Back to a new game, saved at once.
+    void resetGame();
+
+    /// Writes the state as assignments to the log and to debugdump.txt. For developers.
+    void gameDevDump();
+
+private:
+    [[nodiscard]] story::GameState read();
+    void writeChanges();
+    /// Returns false when the file could not be moved.
+    bool setAsideDamagedFile(story::MessageId explanation);
+    void offerToTryAgain(story::MessageId explanation);
+
+    story::GameState& state_;
+    platform::Device& device_;
+    platform::Log& log_;
+    ErrorReporter& errors_;
+    Alerts& alerts_;
+    std::function<void()> onLateLoad_;
+
+    std::filesystem::path file_;
+    platform::FolderLock lock_;
+    /// What the file holds; nothing as long as it could not be read.
+    std::optional<story::GameState> stored_;
+    bool hasToldOfFailedSave_ = false;
+};
+
+} // namespace core

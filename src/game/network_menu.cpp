@@ -1,0 +1,43 @@
+#include "game/network_menu.h"
+
+namespace game {
+
+namespace word = core::word;
+using story::Flag;
+
+namespace {
+
+constexpr story::MessageId loggedInText = 6795;
+constexpr story::MessageId achievementsLabel = 6793;
+constexpr story::MessageId logOutLabel = 6796;
+
+} // namespace
+
+void NetworkMenu::open() const {
+    const auto showAchievements = [this] { gameCenter.showAchievements(); };
+    const auto logOut = [this] {
+        gameCenter.requestLogout();
+        state.set(Flag::_gameCenterAutoLoginAllowed, false);
+    };
+
+    if (settings.market == quarnel::Market::apple)
+        showAchievements();
+    else if (gameCenter.isGCConnectActive())
+        alerts.ask(word::question, loggedInText,
+                   {{word::cancel}, {achievementsLabel, showAchievements}, {logOutLabel, logOut}});
+    else
+        alerts.ask(word::question, logInText, {{word::no}, {word::yes, [this] { logIn(); }}});
+}
+
+void NetworkMenu::logIn() const {
+    state.set(Flag::_gameCenterAutoLoginAllowed);
+    gameCenter.requestLoginUserInitiated();
+}
+
+void NetworkMenu::logInIfAllowed() const {
+    if (settings.features.useGameCenter &&
+        (state.get(Flag::_gameCenterAutoLoginAllowed) || settings.market == quarnel::Market::apple))
+        gameCenter.requestLoginAutomated();
+}
+
+} // namespace game

@@ -1,0 +1,27 @@
+#pragma once
+
+#include "core/alerts.h"
+#include "quarnel/gamecenter.h"
+#include "story/game_state.h"
+
+namespace game {
+
+/// The player's say over the game network: logging in, logging out, and looking at the achievements.
+struct NetworkMenu {
+    void open() const;
+
+    /// Logs in, now and at every later start.
+    void logIn() const;
+    /// For the start: logs in if the player has allowed it, or the store's own network needs no leave.
+    void logInIfAllowed() const;
+
+    const quarnel::BuildSettings& settings;
+    story::GameState& state;
+    core::Alerts& alerts;
+    quarnel::GameCenter& gameCenter;
+};
+
+/// The question whether to log in, which is also the landing page's caption for it.
+constexpr story::MessageId logInText = 6794;
+
+} // namespace game

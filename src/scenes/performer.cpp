@@ -1,0 +1,38 @@
+#include "scenes/performer.h"
+
+#include "quarnel/backbone/call_home.h"
+#include "quarnel/carousel/carousel.h"
+#include "quarnel/gamecenter.h"
+#include "quarnel/outside_links.h"
+#include "story/overloaded.h"
+
+namespace scenes {
+
+void Performer::run(const story::Actions& actions) const {
+    namespace effect = story::effect;
+    const story::Overloaded perform{
+        [this](effect::Message message) { messages.messageSet(message.id); },
+        [this](effect::Sound file) { sound.soundFile(file.path()); },
+        [this](effect::ItemSound) { sound.soundOfItemInHand(); },
+        [this](effect::Objective objective) { objectives.objectiveShowCompleted(objective.id); },
+        [this](effect::PickUp pickUp) { inventory.itemPickUp(pickUp.item); },
+        [this](effect::Collectible rabbit) { collectibles.cupsTouch(rabbit.number); },
+        [this](effect::Achievement achievement) { gameCenter.gmCenterUnlockAchievement(achievement.number); },
+        [this](effect::OtherGame game) { links.openOtherGameAfterPrompting(game.shortcode); },
+        [this](effect::RewardCode) { collectibles.cupsDisplayCode(); },
+        [this](effect::CutScene scene) { cutScenes.cutScenesShow(scene.number); },
+        [this](effect::Milestone milestone) { callHome.callHomeMilestone(milestone.number); },
+        [this](effect::EndOfGameReport) { callHome.callHomeEndOfGameReached(); },
+        [this](effect::RatingSuggestion) { links.openRateAppSuggestion(); },
+        [this](const effect::Note& note) { notes.notesAdd(note); },
+        [this](effect::Save) { savedGame.gameSave(); },
+        [this](effect::Redraw) { redraw.displayImages(); },
+        [this](effect::EndScreen) {
+            redraw.hideInterfaces = true;
+            carousel.carouselShowEnding();
+        },
+    };
+    actions.run(state, [&](const story::Effect& what) { std::visit(perform, what); });
+}
+
+} // namespace scenes

@@ -1,0 +1,37 @@
+#pragma once
+
+#include "aids/collectibles.h"
+#include "aids/notes.h"
+#include "core/cut_scenes.h"
+#include "core/inventory.h"
+#include "core/saved_game.h"
+
+namespace quarnel {
+class Carousel;
+class GameCenter;
+class OutsideLinks;
+} // namespace quarnel
+
+namespace scenes {
+
+/// Carries out the actions of the rules, each through the feature that it belongs to.
+struct Performer {
+    void run(const story::Actions& actions) const;
+
+    story::GameState& state;
+    core::Messages& messages;
+    core::Sound& sound;
+    core::Redraw& redraw;
+    core::SavedGame& savedGame;
+    core::Inventory& inventory;
+    core::CutScenes& cutScenes;
+    aids::Objectives& objectives;
+    aids::Collectibles& collectibles;
+    aids::Notes& notes;
+    quarnel::CallHome& callHome;
+    quarnel::GameCenter& gameCenter;
+    quarnel::OutsideLinks& links;
+    quarnel::Carousel& carousel;
+};
+
+} // namespace scenes
