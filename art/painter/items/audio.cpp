@@ -23,8 +23,7 @@ Model roundSpeaker() {
 Model ovalSpeaker() {
     Model speaker;
     speaker.add(driver(azure, chrome())).scale(12, 8.5, 9);
-    speaker.add(slab({9, 3.6, 1}, darkPlastic(), 0.5)).at(0, 0, 1.6);
-    speaker.addPair(sphere(1.3, chrome()).at(2.3, 0, 1.8));
+    speaker.add(driver(silver, lacquer(coal))).scale(3).at(0, 0, 1.6);
     return speaker;
 }
 
@@ -57,11 +56,9 @@ Model amplifier() {
     }
     Model amp;
     amp.add(box({40, 5, 23}, metal(violet), 0.8));
-    amp.addPair([] {
-        Model fins;
-        fins.addRow(box({0.8, 7, 23}, metal(violet.lighter()), 0.3).at(10.5, 0, 0), 6, {1.8, 0, 0});
-        return fins;
-    }());
+    Model fins;
+    fins.addRow(box({0.8, 7, 23}, metal(violet.lighter()), 0.3).at(10.5, 0, 0), 6, {1.8, 0, 0});
+    amp.addPair(fins);
     amp.add(box({18, 6.6, 23.4}, alloy(), 0.6));
     amp.add(label(top, 16)).tilt(-90).at(0, 6.6, 0);
     amp.addRow(knob(1.2, darkPlastic()).at(-6.4, 3.2, 11.7), 2, {3.4, 0, 0});
@@ -103,9 +100,10 @@ Model audioWires() {
     int strand = 0;
     for (const Colour colour : {scarlet, azure, amber}) {
         Path coil;
-        for (int step = 0; step <= 27; ++step) {
-            const double radius = 9.5 + strand * 1.6 + sine(step * 37.0 + strand * 90) * 0.7;
-            coil.push_back(around(radius, step * 40 - 1080, step * 0.17 + sine(step * 50.0 + strand * 70) * 0.5));
+        for (int step = 0; step <= 108; ++step) {
+            const double radius = 9.5 + strand * 1.6 + sine(step * 9.0 + strand * 90) * 0.7;
+            const double height = step * 0.042 + sine(step * 12.5 + strand * 70) * 0.5;
+            coil.push_back(around(radius, step * 10 - 1100, height));
         }
         const Vec3 tip{15 + strand * 1.5, 4, 6 + strand * 4.5};
         coil.push_back(tip - Vec3{5, 0, -1});
@@ -151,8 +149,9 @@ Model policeScanner() {
     for (const double y : {1.6, 3.3}) {
         scanner.addRow(slab({1.4, 1.2, 0.6}, plastic(white)).at(-0.2, y, 5.5), 5, {1.8, 0, 0});
     }
-    scanner.add(extrusion(star(6, 3, 1.8), 0.6, metal(amber), 0.15)).at(-5, 4.6, 5.6);
-    scanner.add(drum(1, 0.5, lacquer(azure))).at(-5, 4.6, 5.8);
+    const Outline shield = symmetric({{0.01, -3.3}, {2.4, -1.4}, {2.7, 2.6}, {1.4, 2.3}, {0.01, 3.1}});
+    scanner.add(extrusion(shield, 0.6, metal(amber), 0.1)).at(-5, 4.6, 5.6);
+    scanner.add(extrusion(star(5, 1.9, 0.8), 0.3, lacquer(navy), 0)).at(-5, 4.7, 5.9);
     scanner.add(knob(1.1, darkPlastic())).tilt(-90).at(6, 9, 2);
     scanner.add(lathe(joined({{{2, 0}}, arc({0, 2}, 1.8, 0, 90)}), lacquer(azure).glowing(0.5))).at(1, 9, 0);
     scanner.add(taperedTube({{-6.5, 9, -2}, {-8, 21, -2}}, 0.7, 0.35, rubber()));

@@ -24,7 +24,7 @@ ItemExhibit exhibit(Item item, std::function<Model()> make, Angle angle) {
 }
 
 Material alloy() {
-    return {.colour = 0xd3d8dd, .gloss = 0.62, .metal = 0.45};
+    return {.colour = 0xb4bcc4, .gloss = 0.7, .metal = 0.62};
 }
 
 Material darkPlastic() {

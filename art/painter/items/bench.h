@@ -11,7 +11,7 @@ using namespace palette;
 using material::chrome, material::lacquer, material::matte, material::metal, material::plastic, material::rubber;
 
 // Brighter than the yard's own colours, so that things to take stand out.
-constexpr Colour scarlet = 0xe0281e, amber = 0xffc21a, azure = 0x1f7be0, apple = 0x4fc236, tangerine = 0xf5701a,
+constexpr Colour scarlet = 0xe0281e, amber = 0xfdb014, azure = 0x1f7be0, apple = 0x4fc236, tangerine = 0xf5701a,
                  violet = 0x8a3fd0, ice = 0x7fe6ff, coal = 0x2b2d32;
 
 Model inMetres(const Model&);

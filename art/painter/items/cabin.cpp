@@ -226,26 +226,48 @@ Model pedals() {
 }
 
 Model domeLight() {
-    const Material lens = plastic(0xffe9a8).glowing(0.55);
-    Model light;
-    light.add(extrusion(rectangle({20, 12}, 5.8), 1.6, chrome(), 0.5)).tilt(-90).at(0, 0.8, 0);
-    light.add(ellipsoid({8, 3.4, 4.7}, lens)).at(0, 1.6, 0);
-    for (const double x : {-5.0, -2.5, 0.0, 2.5, 5.0}) {
-        const double girth = std::sqrt(1 - x * x / 64);
-        light.add(torus(1, 0.035, plastic(amber).inked(0), 180))
-            .tilt(-90)
-            .turn(90)
-            .scale(4, 3.4 * girth, 4.7 * girth)
-            .at(x, 1.6, 0);
+    Canvas lens(160, 90);
+    lens.fill(0xf7a928).spray({80, 45}, 70, 0xfff3c0).disc({80, 40}, 17, white).ring({80, 40}, 17, 3, brown);
+    lens.box({72, 56}, {16, 15}, brown, 3).line({{76, 56}, {73, 38}, {80, 43}, {87, 38}, {84, 56}}, 2, tangerine);
+    for (int ray = -2; ray <= 4; ++ray) {
+        lens.line({Vec2{80, 40} + polar(24, ray * 36 + 234), Vec2{80, 40} + polar(34, ray * 36 + 234)}, 3.5, brown);
     }
-    light.addPair(bolt(0.45).tilt(-90).at(9, 1.6, 0));
+    const Material lit = material::screen(lens).glowing(0.85);
+    Model light;
+    light.add(extrusion(rectangle({20, 12}, 4), 1.8, chrome(), 0.5)).tilt(-90).at(0, 0.9, 0);
+    light.add(slab({16, 9, 4.4}, lit, 2.1)).tilt(-90).at(0, 2.1, 0);
+    light.addPair(bolt(0.45).tilt(-90).at(9, 1.8, 0));
     light.add(slab({2.6, 1.2, 1.4}, darkPlastic())).at(0, 1.4, 5.6);
     light.add(tube({{3, 0.4, -5}, {6, 0.4, -8}, {10, 0.4, -7.5}}, 0.28, plastic(scarlet)));
     light.add(tube({{2, 0.4, -5}, {4, 0.4, -9}, {9, 0.4, -10}}, 0.28, plastic(azure)));
     return light;
 }
 
-const ItemModels items{exhibit(Item::seats, seats, {24, 14}),
+Model windowTint() {
+    const Material film = lacquer(0x2a2350);
+    Canvas sticker(130, 80);
+    sticker.box({0, 0}, {130, 80}, amber, 8).polygon({{10, 68}, {42, 14}, {118, 14}, {118, 68}}, ice);
+    sticker.polygon({{52, 68}, {84, 14}, {118, 14}, {118, 68}}, film.colour);
+    sticker.line({{10, 68}, {42, 14}, {118, 14}, {118, 68}}, 5, black, Ends::Closed);
+    Canvas sheen(100, 100);
+    sheen.gradient(0x2a2350, 0x6a55b8).line({{20, 100}, {50, 0}}, 9, ice.opacity(0.35));
+    sheen.line({{34, 100}, {64, 0}}, 3, ice.opacity(0.35));
+    const auto unrolled = [](double across, double along) {
+        const double peel = std::max(0.0, across + along - 1.45);
+        return Vec3{across * 44 - 22, 0.1 + peel * peel * 26, along * 26};
+    };
+    Model roll;
+    roll.add(pipe(4.6, 1.8, 44, film)).roll(-90).at(-22, 4.6, 0);
+    roll.add(pipe(2.8, 0.5, 48, matte(tan))).roll(-90).at(-24, 4.6, 0);
+    roll.add(pipe(4.7, 0.1, 15, matte(amber))).roll(-90).at(-7.5, 4.6, 0);
+    roll.add(decal(sticker, 12, 3)).tilt(-42).at(0, 7.4, 3);
+    roll.add(surface(unrolled, 20, 20, film.glossy(0.5).printed(sheen)));
+    roll.add(box({11, 0.8, 7}, plastic(tangerine), 0.35)).turn(20).at(-11, 0.2, 18);
+    return roll;
+}
+
+const ItemModels items{exhibit(Item::tint, windowTint, {22, 40}),
+                       exhibit(Item::seats, seats, {24, 14}),
                        exhibit(Item::steeringWheel, steeringWheel, {18, 12}),
                        exhibit(Item::gauges, gauges, {24, 18}),
                        exhibit(Item::gps, gps, {20, 12}),
@@ -256,7 +278,7 @@ const ItemModels items{exhibit(Item::seats, seats, {24, 14}),
                        exhibit(Item::nosSwitch, nitrousSwitch, {26, 14}),
                        exhibit(Item::shifterSkull, skullShifter, {14, 8}),
                        exhibit(Item::pedalsRacing, pedals, {18, 14}),
-                       exhibit(Item::lightDome, domeLight, {18, 42})};
+                       exhibit(Item::lightDome, domeLight, {14, 58})};
 
 } // namespace
 } // namespace painter::item

@@ -225,8 +225,11 @@ Model sling() {
     const Material steel = material::steel(0.3);
     const double top = engineSlingHeight * 100;
     Model sling;
-    sling.add(chainAlong({{0, 55, 26}, {0, top - 4, 0}}, steel));
-    sling.add(chainAlong({{0, 55, -28}, {0, top - 4, 0}}, steel));
+    for (const double z : {-28.0, 26.0}) {
+        const Vec3 lug{0, 55, z};
+        const Vec3 ring{0, top - 1, 0};
+        sling.add(chainAlong({lug, mix(lug, ring, 0.5), ring}, steel));
+    }
     sling.add(hoop(4.5, 1, steel)).at(0, top, 0);
     return sling;
 }
@@ -249,6 +252,21 @@ Model stand() {
     return stand;
 }
 
+Model engineMount() {
+    Model mount;
+    mount.add(box({19, 1.2, 10}, metal(brass), 0.4));
+    mount.add(fourBolts({16, 6.5}, 0.9)).tilt(-90).at(0, 1.2, 0);
+    const Outline cheek = rounded({{-4.6, 1}, {4.6, 1}, {3.4, 12}, {-3.4, 12}}, 2.4);
+    mount.addPair(extrusion(cheek, 1, metal(brass), 0.2).turn(90).at(5, 0, 0));
+    mount.add(turnedOnX({{0, -4.4}, {4, -4.4}, {4, 4.4}, {0, 4.4}}, plastic(scarlet))).at(0, 8, 0);
+    mount.add(turnedOnX({{4, -3}, {4.5, -3}, {4.5, 3}, {4, 3}}, alloy())).at(0, 8, 0);
+    mount.addPair(bolt(1.8).turn(90).at(5.5, 8, 0));
+    mount.add(block({-2.6, 11, -1.5}, {2.6, 15, 1.5}, alloy(), 0.3));
+    mount.add(slab({13, 1, 8}, alloy())).at(0, 15.3, 0);
+    mount.add(fourBolts({10, 5}, 0.8)).tilt(-90).at(0, 15.8, 0);
+    return mount;
+}
+
 story::GameState withEverythingFitted() {
     story::GameState state;
     for (const Flag flag : story::allFlags) {
@@ -258,7 +276,7 @@ story::GameState withEverythingFitted() {
 }
 
 const ItemModels items{exhibit(Item::engine, [] { return v8({}); }, {34, 22}),
-                       exhibit(Item::engineBlockMount, [] { return straightSix(); }, {58, 18})};
+                       exhibit(Item::engineBlockMount, engineMount, {30, 22})};
 const Models models{{"engine/old", oldEngineInSling, {55, 15}},
                     {"engine/stand", engineStand},
                     {"engine/built", [] { return newEngine(withEverythingFitted()); }}};

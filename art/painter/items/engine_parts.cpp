@@ -14,7 +14,7 @@ Outline wrapped(const std::vector<Pulley>& pulleys, double clearance) {
         const Pulley& pulley = pulleys[index];
         const double start = leaving(pulleys[(index + count - 1) % count], pulley);
         const double turn = std::fmod(leaving(pulley, pulleys[(index + 1) % count]) - start + 720, 360);
-        runs.push_back(arc(pulley.centre, pulley.radius + clearance, start, start + turn));
+        runs.push_back(arc(pulley.centre, pulley.radius + clearance, start, start + turn, 28));
     }
     return joined(runs);
 }
@@ -88,32 +88,31 @@ Model spareBelt() {
     Model belt;
     belt.add(beltAround(loop, 4, newBeltRubber()));
     const Model tooth = slab({0.9, 1, 3.8}, darkPlastic());
-    for (int step = 0; step < 15; ++step) {
-        belt.add(tooth)
-            .roll(step * 13.5 - 95)
-            .at(16 + 10.7 * cosine(step * 13.5 - 95), 10.7 * sine(step * 13.5 - 95), 0);
-    }
-    for (int step = 0; step < 10; ++step) {
-        belt.add(tooth).roll(step * 18 + 99).at(-14 + 7.7 * cosine(step * 18 + 99), 7.7 * sine(step * 18 + 99), 0);
+    for (const auto& [end, first, count] : {std::tuple{loop[0], 99.0, 10}, {loop[1], -92.0, 15}}) {
+        for (int step = 0; step < count; ++step) {
+            const double angle = first + step * 144 / end.radius;
+            const Vec2 place = end.centre + polar(end.radius - 0.3, angle);
+            belt.add(tooth).roll(angle).at(place.x, place.y, 0);
+        }
     }
     for (const double side : {-1.0, 1.0}) {
         belt.addRow(tooth.at(-12.6, 7.85 * side, 0), 11, {2.5, 0.25 * side, 0});
     }
-    belt.add(slab({8, 2.8, 4.8}, matte(amber), 0.2)).roll(5.7).at(0, 9.8, 0);
+    belt.add(lettering("V8-1140", 2, white)).tilt(-90).roll(5.7).at(0, 10.7, 0);
     return belt.roll(14);
 }
 
 Model turboIntakes() {
     Model pair;
-    pair.add(turboIntake()).turn(38).at(9, 0, 0);
-    pair.add(turboIntake()).turn(38).mirror().at(-9, 0, 0);
+    pair.add(turboIntake()).turn(62).at(3, 12, -3);
+    pair.add(turboIntake()).turn(62).at(-3, 0, 3);
     return pair;
 }
 
 const ItemModels items{exhibit(Item::radiator, radiator, {24, 14}),
                        exhibit(Item::oilCooler, oilCooler, {24, 18}),
                        exhibit(Item::engineCooler, turboCooler, {20, 18}),
-                       exhibit(Item::turboIntakes, turboIntakes, {4, 24}),
+                       exhibit(Item::turboIntakes, turboIntakes, {8, 10}),
                        exhibit(Item::massAirFlowSensor, airFlowSensor, {42, 20}),
                        exhibit(Item::fuelInjectors8, fuelInjectors, {14, 12}),
                        exhibit(Item::radiatorPipe, radiatorPipe, {20, 42}),

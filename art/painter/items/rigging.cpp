@@ -62,9 +62,10 @@ Model chainAlong(const Path& points, const Material& material) {
 Model liftingHook(const Material& material) {
     Model hook;
     hook.add(hoop(1.9, 0.8, material));
-    hook.add(tube({{0, -2.2, 0}, {-0.6, -5, 0}, {-3.6, -9, 0}, {-3.8, -13, 0}, {0, -15.6, 0}}, 1.5, material));
-    hook.add(sphere(1.5, material)).at(0, -15.6, 0);
-    hook.add(taperedTube({{0, -15.6, 0}, {3.6, -14.4, 0}, {5, -11, 0}, {5.4, -8.5, 0}}, 1.5, 0.5, material));
+    const Outline bow =
+        joined({{{0, -2.2}, {-0.5, -4.6}, {-2, -6.6}}, arc({0.4, -11.2}, 4.4, 145, 360, 9), {{5.4, -8.6}}});
+    hook.add(taperedTube(atDepth(bow, 0), 1.7, 0.8, material));
+    hook.add(sphere(0.8, material)).at(5.4, -8.6, 0);
     hook.add(beam({0.4, -4.5, 0}, {4.2, -9.8, 0}, 1.2, 0.4, chrome()));
     return hook;
 }
