@@ -1,6 +1,7 @@
 #include "people/cast.h"
 
 #include "people/wardrobe.h"
+#include "props/seating.h"
 
 namespace painter {
 namespace {
@@ -26,23 +27,24 @@ Model together(std::initializer_list<Model> parts) {
     return whole;
 }
 
-Look spectatorLook(int seed) {
+Appearance spectatorLook(int seed) {
     Random random(seed);
     const Colour skin = random.pick<Colour>({0xf3b98f, 0xe2a67e, 0xc58655, 0x96603c, 0x70452c});
     const Colour hairColour = random.pick<Colour>({0x2a1d18, 0x2a1d18, 0x5c3a20, 0xd9ac55, 0xb0aca6});
     const Haircut cut = random.pick({Haircut::Short, Haircut::Short, Haircut::Bob, Haircut::Bun, Haircut::Ponytail});
     const Colour top = random.colour();
-    Look look{.features = {.skin = skin,
-                           .iris = 0x6b4424,
-                           .brows = hairColour.darker(),
-                           .eyeSize = 0.85,
-                           .noseSize = 1.3,
-                           .lashes = cut != Haircut::Short},
-              .hair = hair(cut, hairColour),
-              .shirt = random.chance(0.3) ? material::plaid(top, top.darker(0.5)).sized(0.6) : material::cloth(top),
-              .trousers = material::cloth(random.pick({palette::navy, palette::slate, palette::tan, palette::blue})),
-              .girth = random.range(0, 0.7),
-              .rolledSleeves = random.chance(0.5)};
+    Appearance look{
+        .features = {.skin = skin,
+                     .iris = 0x6b4424,
+                     .brows = hairColour.darker(),
+                     .eyeSize = 0.85,
+                     .noseSize = 1.3,
+                     .lashes = cut != Haircut::Short},
+        .hair = hair(cut, hairColour),
+        .shirt = random.chance(0.3) ? material::plaid(top, top.darker(0.5)).sized(0.6) : material::cloth(top),
+        .trousers = material::cloth(random.pick({palette::navy, palette::slate, palette::tan, palette::blue})),
+        .girth = random.range(0, 0.7),
+        .rolledSleeves = random.chance(0.5)};
     if (cut == Haircut::Short && random.chance(0.4)) {
         look.hair.add(beard(hairColour, 0.02));
     }
@@ -77,6 +79,8 @@ constexpr Angle faceOn{12, 6};
 const Models models{
     {"people/wren", [] { return wren(); }, faceOn},
     {"people/odo", [] { return odo(pose::waving(), Mood::Pleased); }, faceOn},
+    {"people/odo-armchair", [] { return odoInArmchair(); }},
+    {"people/odo-hammock", [] { return odoInHammock(); }},
     {"people/odo-young", [] { return youngOdo(); }, faceOn},
     {"people/gran", [] { return gran(pose::holding()); }, faceOn},
     {"people/gran-young", [] { return youngGran(pose::cheering(), Mood::Delighted); }, faceOn},
@@ -107,17 +111,17 @@ const Models models{
 
 Model wren(const Pose& pose, Mood mood) {
     static const Material denim = material::cloth(0x2f6f9f);
-    static const Look look{.features = {.lashes = true, .freckles = true, .smudge = true},
-                           .hair = together({hair(Haircut::Ponytail, copperHair), goggles()}),
-                           .shirt = material::cloth(0xf0e6cf),
-                           .trousers = denim,
-                           .rolledSleeves = true,
-                           .trimmings = together({bib(denim), neckerchief(0xf5bd1f)})};
+    static const Appearance look{.features = {.lashes = true, .freckles = true, .smudge = true},
+                                 .hair = together({hair(Haircut::Ponytail, copperHair), goggles()}),
+                                 .shirt = material::cloth(0xf0e6cf),
+                                 .trousers = denim,
+                                 .rolledSleeves = true,
+                                 .trimmings = together({bib(denim), neckerchief(0xf5bd1f)})};
     return figure(look, pose, mood);
 }
 
 Model odo(const Pose& pose, Mood mood) {
-    static const Look look{
+    static const Appearance look{
         .features = odoFeatures,
         .hair = together({hair(Haircut::Fringe, whiteHair), beard(whiteHair, 0.13), peakedCap(0x4c7a45)}),
         .shirt = material::plaid(0xb53a2c, 0x4a1f1c).sized(0.6),
@@ -129,22 +133,32 @@ Model odo(const Pose& pose, Mood mood) {
     return figure(look, pose, mood);
 }
 
+Model odoInArmchair(Mood mood) {
+    return together({armchair(), odo(pose::dozing(0.43), mood).at(0, 0, 0.13)});
+}
+
+Model odoInHammock(Mood mood) {
+    Pose sprawl = pose::lying();
+    sprawl.glance = -40;
+    return together({hammock(), odo(sprawl, mood).turn(90).at(0.05, 0.6, 0)});
+}
+
 Model youngOdo(const Pose& pose, Mood mood) {
     constexpr Colour brownHair = 0x5c3a20;
-    Look look{.features = odoFeatures,
-              .hair =
-                  together({hair(Haircut::Short, brownHair), beard(brownHair, 0.015), peakedCap(0x4c7a45).scale(1.08)}),
-              .shirt = material::cloth(palette::blue),
-              .trousers = material::cloth(palette::blue),
-              .girth = 0.3,
-              .trimmings = racingTrim(0.3, palette::yellow, "2")};
+    Appearance look{
+        .features = odoFeatures,
+        .hair = together({hair(Haircut::Short, brownHair), beard(brownHair, 0.015), peakedCap(0x4c7a45).scale(1.08)}),
+        .shirt = material::cloth(palette::blue),
+        .trousers = material::cloth(palette::blue),
+        .girth = 0.3,
+        .trimmings = racingTrim(0.3, palette::yellow, "2")};
     look.features.brows = brownHair;
     look.features.wrinkles = false;
     return figure(look, pose, mood);
 }
 
 Model gran(const Pose& pose, Mood mood) {
-    static const Look look{
+    static const Appearance look{
         .features =
             {.skin = 0xf0b294, .brows = 0x9a948c, .eyeSize = 0.85, .noseSize = 1.25, .lashes = true, .wrinkles = true},
         .hair = together({hair(Haircut::Bun, whiteHair), spectacles()}),
@@ -157,12 +171,12 @@ Model gran(const Pose& pose, Mood mood) {
 }
 
 Model youngGran(const Pose& pose, Mood mood) {
-    static const Look look{.features = {.eyeSize = 0.92, .noseSize = 1.1, .lashes = true, .freckles = true},
-                           .hair = together({hair(Haircut::Bob, copperHair), helmet(racingRed, palette::white)}),
-                           .shirt = material::cloth(palette::cream),
-                           .trousers = material::cloth(palette::cream),
-                           .boots = palette::maroon,
-                           .trimmings = together({racingTrim(0, racingRed, "7"), scarf(racingRed)})};
+    static const Appearance look{.features = {.eyeSize = 0.92, .noseSize = 1.1, .lashes = true, .freckles = true},
+                                 .hair = together({hair(Haircut::Bob, copperHair), helmet(racingRed, palette::white)}),
+                                 .shirt = material::cloth(palette::cream),
+                                 .trousers = material::cloth(palette::cream),
+                                 .boots = palette::maroon,
+                                 .trimmings = together({racingTrim(0, racingRed, "7"), scarf(racingRed)})};
     return figure(look, pose, mood);
 }
 

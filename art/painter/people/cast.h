@@ -11,6 +11,10 @@ Model wren(const Pose& = pose::handsOnHips(), Mood = Mood::Plain);
 
 /// Stout, with a white beard, a green cap, a red plaid shirt and braces.
 Model odo(const Pose& = {}, Mood = Mood::Plain);
+/// Asleep in an `armchair`, which is included.
+Model odoInArmchair(Mood = Mood::Asleep);
+/// Asleep in a `hammock`, which is included, with his head to -x and his face turned to the front.
+Model odoInHammock(Mood = Mood::Asleep);
 /// In his racing days: a short brown beard and blue overalls.
 Model youngOdo(const Pose& = {}, Mood = Mood::PutOut);
 

@@ -58,7 +58,7 @@ Model boot(Colour colour) {
 /// Puts a figure together limb by limb. Sleeves melt into the shirt and legs into the trousers.
 class Dresser {
 public:
-    Dresser(const Look& look, const Pose& pose)
+    Dresser(const Appearance& look, const Pose& pose)
         : look_(look), pose_(pose), skin_(flesh(look.features.skin)),
           chest_(Transform::rotation({0, 1, 0}, pose.twist) * Transform::rotation({1, 0, 0}, pose.lean)) {
         chest_.origin = pose.hips;
@@ -119,7 +119,7 @@ private:
         body_.add(boot(look_.boots)).tilt(-pose_.toesUp).turn(side * 12).at(ankle);
     }
 
-    const Look& look_;
+    const Appearance& look_;
     const Pose& pose_;
     Material skin_;
     /// From the upright upper body into the pose.
@@ -134,7 +134,7 @@ Model trunk(double girth, double ease, const Material& material) {
     return blob(trunkLumps(girth, ease), trunkBlend, material, 40);
 }
 
-Model figure(const Look& look, const Pose& pose, Mood mood) {
+Model figure(const Appearance& look, const Pose& pose, Mood mood) {
     return Dresser(look, pose).dressed(mood);
 }
 

@@ -6,7 +6,7 @@
 namespace painter {
 
 /// What somebody looks like in any pose.
-struct Look {
+struct Appearance {
     Features features;
     /// Hair, beard, hat and glasses, about the middle of the head.
     Model hair;
@@ -22,6 +22,6 @@ struct Look {
 /// The body's trunk, about the hips, `ease` larger all round: clothes are cut from it.
 Model trunk(double girth, double ease, const Material&);
 
-Model figure(const Look&, const Pose&, Mood);
+Model figure(const Appearance&, const Pose&, Mood);
 
 } // namespace painter

@@ -11,7 +11,13 @@ Material tresses(Colour colour) {
 
 /// A strand that swells from its root and ends in a point.
 Model lock(const Path& course, double radius, const Material& material) {
-    return taperedTube(course, radius, 0.002, material);
+    const Path curve = curvedPath(course, Ends::Open, 3);
+    const auto girth = [&](std::size_t index) { return mix(radius, 0.003, index / (curve.size() - 1.0)); };
+    std::vector<Lump> lumps;
+    for (std::size_t index = 1; index < curve.size(); ++index) {
+        lumps.emplace_back(curve[index - 1], girth(index - 1), curve[index], girth(index));
+    }
+    return blob(lumps, 0.002, material, 32);
 }
 
 Model bangs(const Material& material, double drop) {
