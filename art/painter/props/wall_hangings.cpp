@@ -17,11 +17,11 @@ void drawPines(Canvas& canvas, double baseline, double height, Colour colour, in
     }
 }
 
-/// A coupe at full tilt, nose to the right.
-Canvas racerDrawing(Colour colour) {
+/// Gran's coupe at full tilt, nose to the right.
+Canvas racerDrawing() {
     Canvas car(160, 60);
     const Outline body = rounded({{4, 46}, {2, 24}, {22, 22}, {50, 4}, {88, 4}, {108, 21}, {154, 27}, {158, 46}}, 5);
-    car.polygon(body, colour).line(body, 2.5, palette::black, Ends::Closed);
+    car.polygon(body, palette::orange).line(body, 2.5, palette::black, Ends::Closed);
     car.polygon({{38, 21}, {53, 9}, {68, 9}, {68, 21}}, palette::navy)
         .polygon({{72, 21}, {72, 9}, {86, 9}, {99, 21}}, palette::navy);
     car.line({{5, 30}, {154, 33}}, 3, palette::cream)
@@ -52,7 +52,7 @@ Canvas keepsakeDrawing(int seed) {
     picture.gradient(palette::sky, 0xf7cf8a).disc({92, 26}, 10, palette::cream);
     drawPines(picture, 54, 22, palette::pine, seed);
     if (seed % 3 == 2) {
-        return picture.box({0, 54}, {120, 36}, palette::sand).draw(racerDrawing(palette::green), {12, 44}, {96, 36});
+        return picture.box({0, 54}, {120, 36}, palette::sand).draw(racerDrawing(), {12, 44}, {96, 36});
     }
     picture.box({0, 54}, {120, 36}, palette::blue)
         .box({44, 55}, {28, 12}, palette::white)
@@ -152,7 +152,7 @@ Canvas racePosterDrawing(int edition) {
     for (int puff = 0; puff < 5; ++puff) {
         poster.disc({44 - puff * 11, 232 - puff * 4}, 10 + puff * 3, 0xe9c48a);
     }
-    poster.draw(racerDrawing(palette::green), {30, 184}, {160, 60});
+    poster.draw(racerDrawing(), {30, 184}, {160, 60});
     poster.text("BRAKELOOM", {100, 48}, 27, palette::white, headline).text("RUN", {82, 88}, 38, 0xffe04a, headline);
     poster.polygon(star(14, 26, 21, {164, 96}), palette::navy)
         .text(std::to_string(edition), {164, 96}, 20, palette::white);
