@@ -43,7 +43,8 @@ Model cladding(FenceKind kind, double length, double height, Colour accent, int 
     case FenceKind::Planks: return plankCladding(length, height, accent, random);
     case FenceKind::ChainLink: break;
     }
-    return facet(atDepth(rectangle({length, height - 0.1}, 0, {0, height / 2}), 0), material::wireMesh().sized(1.5));
+    return facet(atDepth(rectangle({length, height - 0.1}, 0, {0, height / 2}), 0),
+                 material::wireMesh(palette::slate).sized(1.8));
 }
 
 const Models models{
@@ -77,7 +78,9 @@ Model fence(FenceKind kind, double length, double height, int seed, Colour accen
 
 Model fenceBetween(FenceKind kind, Vec3 from, Vec3 to, double height, int seed, Colour accent) {
     const Vec3 run = to - from;
-    return fence(kind, length(run), height, seed, accent).turn(std::atan2(-run.z, run.x) * 180 / pi).at((from + to) / 2);
+    return fence(kind, length(run), height, seed, accent)
+        .turn(std::atan2(-run.z, run.x) * 180 / pi)
+        .at((from + to) / 2);
 }
 
 Model yardGate(FenceKind kind, double width, double open, Colour colour) {

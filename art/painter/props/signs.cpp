@@ -28,7 +28,8 @@ void drawPictogram(Canvas& board, Warning warning, Colour ground) {
         break;
     case Warning::Lightning: board.polygon(bolt({50, 50}, 38), black); break;
     case Warning::Fire:
-        board.polygon(curved({{54, 12}, {54, 12}, {74, 60}, {50, 86}, {26, 64}, {35, 36}, {44, 48}}, Ends::Closed), red);
+        board.polygon(curved({{54, 12}, {54, 12}, {74, 60}, {50, 86}, {26, 64}, {35, 36}, {44, 48}}, Ends::Closed),
+                      red);
         board.oval({50, 69}, {10, 15}, yellow);
         break;
     case Warning::NoEntry: board.disc({50, 50}, 36, red).line({{27, 51}, {73, 49}}, 13, white); break;
@@ -57,7 +58,8 @@ Canvas stickerSheet(int seed) {
             sheet.polygon(index % 2 == 0 ? star(5, 6, 2.6, spot) : bolt(spot, 6), cream);
         } else if (index % 3 == 1) {
             sheet.oval(spot, {11.5, 7}, white, angle).oval(spot, {10.5, 6}, colour, angle);
-            sheet.text(random.pick({"VOLTO", "ZORVA", "KRANK", "OKTRA"}), spot, 5, white, {.angle = angle, .width = 17});
+            sheet.text(random.pick({"VOLTO", "ZORVA", "KRANK", "OKTRA"}), spot, 5, white,
+                       {.angle = angle, .width = 17});
         } else {
             sheet.box(spot - Vec2{7, 6}, {14, 12}, cream, 2);
             sheet.text(std::to_string(random.between(2, 99)), spot, 7, colour.darker(0.15), {.face = Face::Slanted});
@@ -78,14 +80,15 @@ Canvas sprayedPiece(int seed) {
         wall.line({spot, spot + Vec2{0, random.range(20, 38)}}, 1.4, cloud);
     }
     for (std::size_t index = 0; index < tag.size(); ++index) {
-        const Vec2 spot{100 + (index - (tag.size() - 1) / 2.0) * 30, 50 + random.spread(6)};
+        const Vec2 spot{100 + (index - (tag.size() - 1) / 2.0) * 33, 50 + random.spread(6)};
         const double angle = random.spread(14);
         const std::string letter(1, tag[index]);
-        wall.text(letter, spot + Vec2{3, 3}, 40, black, {.angle = angle, .edge = 5});
-        wall.text(letter, spot, 40, index % 2 == 0 ? fill : fill.lighter(0.4), {.angle = angle, .edge = 3});
+        wall.text(letter, spot + Vec2{3, 3}, 33, black, {.angle = angle, .edge = 4});
+        wall.text(letter, spot, 33, index % 2 == 0 ? fill : fill.lighter(0.4), {.angle = angle, .edge = 3});
     }
     wall.polygon(star(4, 11, 2.5, {176, 24}), white).polygon(star(4, 7, 2, {24, 72}), white);
-    return wall.line({{34, 24}, {30, 8}, {39, 15}, {44, 5}, {49, 15}, {57, 8}, {54, 22}}, 2.2, yellow).weather(0.08, seed);
+    return wall.line({{34, 24}, {30, 8}, {39, 15}, {44, 5}, {49, 15}, {57, 8}, {54, 22}}, 2.2, yellow)
+        .weather(0.08, seed);
 }
 
 Model allWarnings() {
@@ -103,9 +106,12 @@ Model sprayedWall() {
 }
 
 const Models models{
-    {"sign/warnings", allWarnings, {10, 5}},          {"sign/post", [] { return warningSign(); }},
-    {"sign/stickers", [] { return stickerSign(); }},  {"sign/graffiti", sprayedWall},
-    {"sign/cone", trafficCone},                       {"sign/barrier", roadBarrier},
+    {"sign/warnings", allWarnings, {10, 5}},
+    {"sign/post", [] { return warningSign(); }},
+    {"sign/stickers", [] { return stickerSign(); }},
+    {"sign/graffiti", sprayedWall},
+    {"sign/cone", trafficCone},
+    {"sign/barrier", roadBarrier},
 };
 
 } // namespace

@@ -64,7 +64,8 @@ Model lockerDoor(const Material& paint, int number) {
         door.addRow(box({0.22, 0.012, 0.01}, material::matte(palette::black), 0).at(0.185, y, 0.018), 4, {0, 0.04, 0});
     }
     door.add(box({0.025, 0.13, 0.03}, material::steel())).at(0.32, 0.92, 0.03);
-    const Canvas tag = Canvas(50, 30, 64).fill(palette::cream).text(std::to_string(number), {25, 15}, 18, palette::black);
+    const Canvas tag =
+        Canvas(50, 30, 64).fill(palette::cream).text(std::to_string(number), {25, 15}, 18, palette::black);
     door.add(panel(tag, 0.08)).at(0.185, 1.67, 0.022);
     return door;
 }
@@ -142,7 +143,7 @@ Model scrapSkip(Colour colour, int seed) {
     side.addRow(box({0.08, 1.15, 0.08}, paint).at(-0.7, 0, 0.03), 3, {0.7, 0, 0});
     Model skip;
     skip.addRing(side.at(0, 0, 0.78), 2);
-    skip.addPair(beam({0.95, 0, 0}, {1.5, 1.2, 0}, 1.56, 0.04, material::hazard(0.4)));
+    skip.addPair(box({0.04, 1.32, 1.56}, material::hazard(0.4)).roll(-24.6).at(0.95, 0, 0));
     skip.add(scrapHeap(1.9, 0.7, seed)).scale(1.35, 1, 0.8).at(0, 0.9, 0);
     return skip;
 }
@@ -155,7 +156,9 @@ Model lockers(int count, Colour colour, int openOne) {
     row.add(box({2 * half, 0.11, 0.44}, paint));
     row.addRow(box({2 * half, 0.02, 0.44}, paint).at(0, 1.38, 0), 2, {0, 0.4, 0});
     for (int index = 0; index < count; ++index) {
-        row.add(lockerDoor(paint, index + 11)).turn(index == openOne ? -110 : 0).at(index * 0.4 - half + 0.015, 0, 0.22);
+        row.add(lockerDoor(paint, index + 11))
+            .turn(index == openOne ? -110 : 0)
+            .at(index * 0.4 - half + 0.015, 0, 0.22);
     }
     return row;
 }

@@ -8,8 +8,8 @@ namespace painter {
 /// Width, height and length: Sedan 1.8 x 1.45 x 4.6, Wagon 1.8 x 1.5 x 4.7, Hatchback 1.6 x 1.45 x 3.7,
 /// Pickup 1.9 x 1.75 x 4.9 (bed floor at y 0.6, from z -0.5 back), Van 1.9 x 2.05 x 4.4, Bubble 1.7 x 1.55 x 3.8.
 enum class BodyType { Sedan, Wagon, Hatchback, Pickup, Van, Bubble };
-constexpr std::array bodyTypes{BodyType::Sedan,  BodyType::Wagon, BodyType::Hatchback,
-                               BodyType::Pickup, BodyType::Van,   BodyType::Bubble};
+inline constexpr std::array<BodyType, 6> bodyTypes{BodyType::Sedan,  BodyType::Wagon, BodyType::Hatchback,
+                                                   BodyType::Pickup, BodyType::Van,   BodyType::Bubble};
 
 /// Without wheels a wreck lies 0.22 lower, on its belly. With one missing, that corner rests on bricks.
 enum class WreckWheels { All, OneMissing, None };
