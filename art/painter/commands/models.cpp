@@ -65,7 +65,7 @@ Image rimmed(const Image& image) {
 
 Image itemPicture(const ItemExhibit& item) {
     constexpr Region frame{200, 1080, 36, 684};
-    const Model model = item.make();
+    const Model model = item.make().roll(-item.lean);
     Workshop workshop;
     const World world(model, workshop);
     Lighting lighting = studioLight(model, item.angle);

@@ -19,8 +19,8 @@ Model inMetres(const Model& model) {
     return model.scale(0.01);
 }
 
-ItemExhibit exhibit(Item item, std::function<Model()> make, Angle angle) {
-    return {std::string(story::info(item).key), [make] { return inMetres(make()).grounded(); }, angle};
+ItemExhibit exhibit(Item item, std::function<Model()> make, Angle angle, double lean) {
+    return {std::string(story::info(item).key), [make] { return inMetres(make()).grounded(); }, angle, lean};
 }
 
 Material alloy() {

@@ -16,7 +16,7 @@ constexpr Colour scarlet = 0xe0281e, amber = 0xfdb014, azure = 0x1f7be0, apple =
 
 Model inMetres(const Model&);
 /// Offers a model as this item, standing on the origin.
-ItemExhibit exhibit(Item, std::function<Model()> make, Angle = {});
+ItemExhibit exhibit(Item, std::function<Model()> make, Angle, double lean = 0);
 
 Material alloy();
 Material darkPlastic();

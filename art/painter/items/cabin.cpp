@@ -227,15 +227,15 @@ Model pedals() {
 
 Model domeLight() {
     Canvas lens(160, 90);
-    lens.fill(0xf7a928).spray({80, 45}, 70, 0xfff3c0).disc({80, 40}, 17, white).ring({80, 40}, 17, 3, brown);
+    lens.spray({80, 45}, 44, 0xfff3c0).disc({80, 40}, 17, white).ring({80, 40}, 17, 3, brown);
     lens.box({72, 56}, {16, 15}, brown, 3).line({{76, 56}, {73, 38}, {80, 43}, {87, 38}, {84, 56}}, 2, tangerine);
     for (int ray = -2; ray <= 4; ++ray) {
         lens.line({Vec2{80, 40} + polar(24, ray * 36 + 234), Vec2{80, 40} + polar(34, ray * 36 + 234)}, 3.5, brown);
     }
-    const Material lit = material::screen(lens).glowing(0.85);
     Model light;
     light.add(extrusion(rectangle({20, 12}, 4), 1.8, chrome(), 0.5)).tilt(-90).at(0, 0.9, 0);
-    light.add(slab({16, 9, 4.4}, lit, 2.1)).tilt(-90).at(0, 2.1, 0);
+    light.add(slab({16, 9, 4.4}, plastic(0xffc94a).glowing(0.5), 2.1)).tilt(-90).at(0, 2.1, 0);
+    light.add(decal(lens, 14, 1.6)).tilt(-90).at(0, 4.3, 0);
     light.addPair(bolt(0.45).tilt(-90).at(9, 1.8, 0));
     light.add(slab({2.6, 1.2, 1.4}, darkPlastic())).at(0, 1.4, 5.6);
     light.add(tube({{3, 0.4, -5}, {6, 0.4, -8}, {10, 0.4, -7.5}}, 0.28, plastic(scarlet)));

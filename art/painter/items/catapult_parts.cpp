@@ -126,8 +126,8 @@ Model washerAndDryer() {
     return pair;
 }
 
-const ItemModels items{exhibit(Item::lampPost, lampPost, {15, 42}), exhibit(Item::cartShopping, shoppingCart, {68, 14}),
-                       exhibit(Item::toilet, toilet, {36, 24}),
+const ItemModels items{exhibit(Item::lampPost, lampPost, {38, 22}, 52),
+                       exhibit(Item::cartShopping, shoppingCart, {68, 14}), exhibit(Item::toilet, toilet, {36, 24}),
                        exhibit(Item::washerAndDryer, washerAndDryer, {18, 14})};
 
 } // namespace

@@ -111,8 +111,9 @@ Model plugLeads() {
     for (const double z : cylinders) {
         const double lift = (z + 23) * 0.07;
         leads.add(onRightBank(cylinder(1.3, 4.5, plastic(scarlet), 0.5).at(0, 38, z)));
-        leads.add(tube({{29.5, 48.5, z}, {29, 52, z - 2}, {21 - lift, 54, z - 6}, {13, 55 + lift, -28}, {2, 54, -29}},
-                       0.6, plastic(amber)));
+        const Path course{
+            {29.5, 48.5, z}, {30, 51, z - 2}, {25 + lift, 52 + lift, -29}, {13, 52 + lift, -32}, {2, 53, -29}};
+        leads.add(tube(course, 0.6, plastic(amber)));
     }
     Model both;
     both.addPair(leads);
@@ -150,7 +151,7 @@ Model fittedBlower() {
 
 Model fittedRails() {
     Model rails;
-    rails.addPair(fuelRail().roll(-12).at(15.5, 54, -8));
+    rails.addPair(fuelRail().scale(1.25, 1.25, 1).roll(-12).at(17, 56.5, -9));
     return rails;
 }
 

@@ -37,7 +37,7 @@ Model glove() {
     cuff.add(torus(4.95, 0.45, matte(scarlet))).at(0, -0.5, 0);
     cuff.add(torus(4.1, 0.35, matte(cream))).at(0, 3.9, 0);
     glove.add(cuff).scale(1, 1, 0.58);
-    glove.add(knob(0.8, metal(brass))).at(2, 1.7, 2.3);
+    glove.add(ellipsoid({0.8, 0.8, 0.4}, metal(brass))).at(2, 1.7, 2.4);
     return glove.roll(-8);
 }
 
@@ -177,35 +177,25 @@ Model forkliftKeys() {
 }
 
 Model stencilKit() {
-    const Outline flame = curved({{-13, -3},
-                                  {-12, 3},
-                                  {-5, 5},
-                                  {5, 5.5},
-                                  {5, 5.5},
-                                  {-2, 2},
-                                  {-2, 2},
-                                  {13, 1},
-                                  {13, 1},
-                                  {0, -1.5},
-                                  {0, -1.5},
-                                  {8, -5},
-                                  {8, -5},
-                                  {-5, -6}},
-                                 Ends::Closed);
-    Model flames;
-    flames.add(extrusion(rectangle({32, 19}, 1), {flame}, 0.3, matte(cream), 0.05));
-    flames.add(slab({30, 16, 0.1}, matte(scarlet))).at(0, 0, -0.25);
-    flames.add(decal(Canvas(100, 60).spray({40, 30}, 38, tangerine.opacity(0.8)), 32, 0.1)).at(0, 0, 0.15);
-    flames.addPair(slab({6, 2.4, 0.4}, matte(azure)).roll(-40).at(14.5, 8, 0));
-    Model stars;
-    stars.add(extrusion(rectangle({30, 20}, 1), {star(5, 5.4, 2.3, {-7, 3.5}), star(5, 4.4, 1.9, {6, 4.6})}, 0.3,
-                        matte(ice), 0.05));
-    stars.add(slab({28, 18, 0.1}, matte(navy))).at(0, 0, -0.25);
+    const Outline seven{{-4.5, 6}, {4.8, 6}, {4.8, 3.6}, {0.4, -6.4}, {-3, -6.4}, {1.2, 3.2}, {-4.5, 3.2}};
+    std::vector<Outline> cuts{seven};
+    for (const double start : {6, 96, 186, 276}) {
+        cuts.push_back(joined({arc({}, 10.6, start, start + 78), arc({}, 9, start + 78, start)}));
+    }
+    Model roundel;
+    roundel.add(extrusion(rectangle({25, 25}, 1), cuts, 0.3, matte(cream), 0.05));
+    roundel.add(slab({23, 23, 0.1}, matte(scarlet))).at(0, 0, -0.25);
+    roundel.add(decal(Canvas(100, 100).spray({44, 46}, 44, scarlet.opacity(0.4)), 25, 0.1)).at(0, 0, 0.15);
+    roundel.addPair(slab({6, 2.4, 0.4}, matte(azure)).roll(-45).at(11.2, 11.2, 0));
+    Model stripes;
+    const std::vector<Outline> slots{rectangle({3, 20}, 0, {-6.5, 0}), rectangle({3, 20}, 0, {-2, 0})};
+    stripes.add(extrusion(rectangle({22, 25}, 1), slots, 0.3, matte(ice), 0.05));
+    stripes.add(slab({20, 23, 0.1}, matte(navy))).at(0, 0, -0.25);
     Model kit;
-    kit.add(stars).roll(9).at(-3, 11, -0.8);
-    kit.add(flames).roll(-5);
-    kit.add(pipe(5, 1.3, 3, matte(azure))).tilt(90).at(17, -6, 0.4);
-    kit.add(pipe(3.7, 0.3, 3.05, matte(tan))).tilt(90).at(17, -6, 0.4);
+    kit.add(stripes).roll(14).at(-14, 1, -0.8);
+    kit.add(roundel).roll(-6);
+    kit.add(pipe(5, 1.3, 3, matte(azure))).tilt(90).at(14, -9, 0.4);
+    kit.add(pipe(3.7, 0.3, 3.05, matte(tan))).tilt(90).at(14, -9, 0.4);
     return kit;
 }
 

@@ -13,12 +13,12 @@ namespace painter {
 ///   tabletMount 20 x 26 x 14, tablet 25 x 17 x 1, dashTouchscreen 20 x 12 x 12, cbRadio 27 x 16 x 16,
 ///   policeScannerRed 18 x 22 x 12, nosSwitch 12 x 9 x 8, shifterSkull 12 x 28 x 12, pedalsRacing 32 x 28 x 12,
 ///   lightDome 20 x 5 x 12 (lens up), usbRadu 7 long; seats and speakers are pairs, of which see below
-/// - trunk: speakersSub 80 x 38 x 30, amp 40 x 7 x 24, carComputer (the music player) 24 x 8 x 18, wires 40 x 8 x 30
+/// - trunk: speakersSub 80 x 38 x 30, amp 40 x 7 x 24, carComputer (the music player) 24 x 17 x 19, wires 40 x 8 x 30
 /// - engine bay: nos (lying along x in its brackets) 46 x 17 x 16, battery 26 x 22 x 17, fluidContainer 20 x 22 x 12
 /// - roof: antenna 9 x 42 x 18, raked towards -z
 ///
 /// The catapult's: lampPost 4.2 m high, winchCompleted 0.7 m wide, cartShopping 1 m long (along z) and high,
-/// washerAndDryer 1.3 x 1 x 0.65 m, toilet 0.8 m high.
+/// washerAndDryer 1.3 x 1 x 0.65 m, toilet 0.9 m high.
 Model itemModel(story::Item);
 
 /// The item put down on its back, for a bench or the ground.

@@ -16,8 +16,9 @@ Model pistolGrip(const Material& shell, const Material& trigger) {
 Model airHose(Vec3 socket, Colour colour) {
     Model hose;
     hose.add(prism(6, 1.2, 1.2, metal(brass))).at(0, -1.2, 0);
-    hose.add(cylinder(0.9, 1.8, metal(brass))).at(0, -3, 0);
-    hose.add(tube({{0, -2.5, 0}, {-1, -4.6, 0}, {-5, -5, 0}, {-8, -2, -1}, {-8.6, 2, -2}}, 0.7, plastic(colour)));
+    hose.add(bentTube({{0, -1, 0}, {0, -2.6, 0}, {-2.6, -2.6, 0}}, 0.85, 1, metal(brass)));
+    hose.add(
+        tube({{-2.5, -2.6, 0}, {-6, -2.4, 0}, {-9, 0, -1}, {-13, 0.6, -2}, {-16, -1.6, -2}}, 0.7, plastic(colour)));
     return hose.at(socket);
 }
 
@@ -69,13 +70,14 @@ Model paintGun() {
     gun.add(turnedOnX({{1.8, 7}, {1.4, 8}, {0.3, 8.6}, {0, 8.6}}, metal(brass)));
     gun.addRow(slab({2, 0.8, 1.2}, metal(brass)).at(8.4, -1.5, 0), 2, {0, 3, 0});
     gun.addRow(knob(0.9, metal(brass)).turn(-90).at(-6.2, -1, 0), 2, {0, 2, 0});
+    const Material racingGreen = lacquer(0x159a50);
     Model cup;
     cup.add(cylinder(0.8, 3, metal(brass)));
-    cup.add(lathe({{0.8, 2}, {4.2, 5}, {4.5, 9.6}}, lacquer(apple)));
+    cup.add(lathe({{0.8, 2}, {4.2, 5}, {4.5, 9.6}}, racingGreen));
     cup.add(lathe({{4.5, 9.6}, {4.6, 12}}, plastic(white)));
     cup.add(cylinder(4.9, 1.3, darkPlastic(), 0.4)).at(0, 12, 0);
     for (const auto& [angle, run] : {std::pair{-10, 1.6}, {16, 2.6}, {44, 1.0}}) {
-        cup.add(capsule(around(4.5, angle, 12), around(4.5, angle, 12 - run), 0.4, lacquer(apple)));
+        cup.add(capsule(around(4.5, angle, 12), around(4.5, angle, 12 - run), 0.4, racingGreen));
     }
     gun.add(cup).roll(18).at(2.6, 1.5, 0);
     gun.add(airHose({-5.6, -12, 0}, scarlet));

@@ -46,6 +46,8 @@ struct ItemExhibit {
     std::string key;
     std::function<Model()> make;
     Angle angle;
+    /// Degrees by which a tall thing is tipped to the right, so that it fills more of its picture.
+    double lean = 0;
 };
 
 using Models = Catalogue<Exhibit>;
