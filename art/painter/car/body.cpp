@@ -1,84 +1,15 @@
-#include "car/coachwork.h"
+#include "car/openings.h"
 #include "car/parts.h"
 
 namespace painter::car {
 namespace {
 
-constexpr double doorFront = 0.64, doorRear = -0.56, doorBottom = 0.3;
 constexpr double noseBottom = 0.33, tailBottom = 0.39;
-constexpr double hoodRear = 0.9, hoodFront = 2.2, trunkFront = -1.62, trunkRear = -2.24;
-constexpr double seamRadius = 0.0035, frameRadius = 0.011;
+constexpr double seamRadius = 0.0035;
 constexpr Vec3 paintFilm{0, 0.0015, 0};
 
 Material seam() {
     return material::matte(0x121212).inked(0);
-}
-
-Outline arch(double z) {
-    Outline edge = joined({{{z - archRadius - 0.015, sillLevel}},
-                           arc({z, tireRadius}, archRadius, 180, 0, 25),
-                           {{z + archRadius + 0.015, sillLevel}}});
-    for (Vec2& point : edge) {
-        point = onFlank(point);
-    }
-    return edge;
-}
-
-// The arches as the flank's lower edge has them: the overhangs end higher than the sills.
-Outline rearArch() {
-    Outline edge = arch(rearHub.z);
-    edge.front().y = 0.28;
-    return edge;
-}
-
-Outline frontArch() {
-    Outline edge = arch(frontHub.z);
-    edge.back().y = 0.27;
-    return edge;
-}
-
-Outline doorEdge() {
-    return rounded({{doorFront, beltLevel},
-                    {doorFront, doorBottom},
-                    {doorRear + 0.08, doorBottom},
-                    {doorRear, 0.6},
-                    {doorRear, beltLevel}},
-                   0.08, Ends::Open);
-}
-
-Outline hoodEdge() {
-    return spanning({-0.69, hoodRear}, {0.69, hoodFront}, 0.06);
-}
-
-Outline trunkEdge() {
-    return spanning({-0.68, trunkRear}, {0.68, trunkFront}, 0.06);
-}
-
-Outline windshield() {
-    return spanning({-0.735, 0.17}, {0.735, 0.63}, 0.05);
-}
-
-Outline backWindow() {
-    return rounded({{-0.6, -1.52}, {0.6, -1.52}, {0.66, -0.78}, {-0.66, -0.78}}, 0.09);
-}
-
-// A line under the roof's edge, from front to back.
-Outline underRoof(double from, double to, double drop) {
-    Outline line;
-    const int steps = static_cast<int>((from - to) / 0.06);
-    for (int step = 0; step <= steps; ++step) {
-        const double z = mix(from, to, static_cast<double>(step) / steps);
-        line.emplace_back(z, cabinHeight(z) - drop);
-    }
-    return line;
-}
-
-Outline doorWindow() {
-    return joined({{{0.58, 0.012}}, underRoof(0.5, -0.48, 0.03), {{doorRear + 0.015, 0.012}}});
-}
-
-Outline quarterWindow() {
-    return joined({{{doorRear - 0.025, 0.012}}, underRoof(-0.52, -0.72, 0.03), {{-1.04, 0.05}, {-1.03, 0.012}}});
 }
 
 const Model& roofPanel() {
@@ -90,16 +21,8 @@ const Model& roofPanel() {
 const Model& pillars() {
     static const Model panel =
         pressing(cabinSide, joined({underRoof(cowl, tailEnd, -0.003), {{tailEnd, -0.003}, {cowl, -0.003}}}),
-                 {doorWindow(), quarterWindow()});
+                 {doorOpening(), quarterWindow()});
     return panel;
-}
-
-Outline grillOpening() {
-    return spanning({-0.775, 0.55}, {0.775, 0.762}, 0.06);
-}
-
-Outline tailCove() {
-    return spanning({-0.77, 0.68}, {0.77, 0.92}, 0.06);
 }
 
 Model shell() {
@@ -210,67 +133,43 @@ Model buckled(const Model& lid, double fold, double height) {
     return deformed(lid, move, 0.07);
 }
 
+// The dents keep clear of seams and trim, which would not follow them.
+Model battered(const Model& steel) {
+    const auto move = [](Vec3 point) {
+        const Vec3 side{std::abs(point.x), point.y, point.z};
+        double depth = 0;
+        for (const Vec3 dent : {Vec3{0.9, 0.6, 0.86}, {0.9, 0.74, -0.8}, {0.9, 0.62, -1.92}, {0.88, 0.72, 1.88}}) {
+            depth += smoothstep(0.2, 0, length(side - dent));
+        }
+        return depth > 0 ? point * Vec3{1 - depth * (0.045 + 0.03 * noise(point * 9)), 1, 1} : point;
+    };
+    return deformed(steel, move, 0.06);
+}
+
+// Filler and primer where the dents were.
+Model primerPatches() {
+    Canvas marks(100, 100, 256);
+    Random random(3);
+    for (const auto& [reach, colour] : {std::pair{42.0, Colour(0x8d8f8c)}, {30.0, Colour(0x94604a)}}) {
+        Outline rim;
+        for (int step = 0; step < 9; ++step) {
+            const Vec2 point = polar(reach * random.range(0.65, 1.1), step * 40);
+            rim.emplace_back(50 + point.x, 50 + point.y * 0.55);
+        }
+        marks.polygon(curved(rim, Ends::Closed), colour.opacity(0.7));
+    }
+    marks.weather(0.25);
+    Model patches;
+    for (const Vec2 at : Outline{{0.84, 0.62}, {-0.78, 0.7}, {-1.95, 0.66}, {1.93, 0.7}}) {
+        patches.addPair(decal(marks, 0.5, 0.07).turn(90).at(flank(at)));
+    }
+    patches.add(decal(marks, 0.9, 0.07)).tilt(-90).at(deck({0.2, 1.6}));
+    return patches;
+}
+
 Vec3 scoop(Vec2 at) {
     const double rise = smoothstep(0.42, 0.32, std::abs(at.x)) * smoothstep(0.92, 1.45, at.y);
     return deck(at) + Vec3{0, 0.125 * rise + 0.002, 0};
-}
-
-Model crackedPane() {
-    Canvas cracks(200, 200);
-    Random random(5);
-    const Colour splinter = palette::white.opacity(0.8);
-    for (int ray = 0; ray < 11; ++ray) {
-        const double angle = ray * 33 + random.spread(12);
-        const double reach = random.range(45, 98);
-        const Vec2 centre{100, 100};
-        cracks.line({centre, centre + polar(reach / 2, angle + random.spread(9)), centre + polar(reach, angle)}, 1.1,
-                    splinter);
-        cracks.line({centre + polar(reach / 3, angle), centre + polar(24, angle + 33)}, 0.9, splinter);
-    }
-    return panel(cracks, 0.4).tilt(-54).at(roof({-0.3, 0.41}) + Vec3{0, 0.008, 0.006});
-}
-
-Model bumper(Chart face, double height, double outward) {
-    Path half = traced(face, {{0, height}, {0.8, height}}, Ends::Open);
-    for (Vec3& point : half) {
-        point.z += 0.035 * outward;
-    }
-    const Vec3 corner = half.back();
-    const Path wrap = curvedPath({corner, corner + Vec3{0.055, 0, -0.035 * outward},
-                                  corner + Vec3{0.085, 0, -0.13 * outward}, corner + Vec3{0.095, 0, -0.3 * outward}});
-    half.insert(half.end(), wrap.begin(), wrap.end());
-    Model bar;
-    bar.addPair(sweep(rectangle({0.07, 0.075}, 0.026), half, {}));
-    bar.addPair(box({0.05, 0.15, 0.07}, {}, 0.022).at(face({0.36, height}) + Vec3{0, -0.085, 0.06 * outward}));
-    return bar;
-}
-
-Model frames() {
-    Model metal;
-    metal.add(beading(roof, windshield(), frameRadius));
-    metal.add(beading(roof, backWindow(), frameRadius));
-    metal.addPair(beading(cabinSide, quarterWindow(), 0.009));
-    metal.addPair(beading(cabinSide, doorWindow(), 0.009));
-    metal.add(beading(frontFace, grillOpening(), 0.009));
-    metal.add(beading(rearFace, tailCove(), 0.009));
-    metal.add(bumper(frontFace, 0.49, 1));
-    metal.add(bumper(rearFace, 0.57, -1));
-    for (const double x : {0.45, -0.1}) {
-        metal.add(rod(roof({x, 0.655}), roof({x - 0.25, 0.59}) + Vec3{0, 0.02, 0}, 0.005, {}));
-        metal.add(beading(roof, {{x - 0.05, 0.6}, {x - 0.45, 0.575}}, 0.005, Ends::Open)).at(0, 0.012, 0);
-    }
-    return metal;
-}
-
-// What the chrome kit adds to the shell.
-Model mouldings() {
-    Model metal;
-    metal.addPair(beading(flank, rearArch(), 0.016, Ends::Open).at(0.004, 0, 0));
-    metal.addPair(beading(flank, frontArch(), 0.016, Ends::Open).at(0.004, 0, 0));
-    metal.addPair(beading(flank, {{-0.93, 0.25}, {1, 0.25}}, 0.028, Ends::Open));
-    metal.addPair(beading(flank, {{doorFront + 0.01, 0.72}, {1.15, 0.72}}, 0.009, Ends::Open));
-    metal.addPair(beading(flank, {{-1.2, 0.72}, {doorRear - 0.01, 0.72}}, 0.009, Ends::Open));
-    return metal.madeOf(material::chrome());
 }
 
 } // namespace
@@ -295,7 +194,7 @@ Model headliner(const Material& cloth) {
         for (const double z : {0.05, -0.3, -0.66}) {
             seams.add(beading(roof, {{-0.78, z}, {0.78, z}}, 0.004, Ends::Open));
         }
-        seams.addPair(beading(cabinSide, underRoof(0.62, -1.5, 0.012), 0.016, Ends::Open).at(-0.03, 0.012, 0));
+        seams.addPair(beading(cabinSide, underRoof(0.62, -1.5, 0.012), 0.016, Ends::Open).at(-0.03, -0.002, -0.012));
         return seams;
     }();
     Model lining;
@@ -309,10 +208,19 @@ Model body(const Build& build) {
     static const Model steel = shell();
     static const Model dark = hollows();
     Model whole;
-    whole.add(steel.madeOf(build.paint()));
+    if (build.prime || build.has(Flag::sandedCar)) {
+        whole.add(steel.madeOf(build.paint()));
+    } else {
+        static const Model knocked = battered(steel);
+        whole.add(knocked.madeOf(build.paint()));
+    }
     whole.add(dark);
     whole.add(structure(build));
     whole.add(tailLamps(build));
+    if (build.has(Flag::sandedCar) && !build.has(Flag::paintedCar)) {
+        static const Model patches = primerPatches();
+        whole.add(patches);
+    }
     if (build.has(Flag::paintedDetails)) {
         static const Model stripes = shellStripes();
         whole.add(stripes);
@@ -322,11 +230,13 @@ Model body(const Build& build) {
 
 Model doors(const Build& build) {
     static const Model skin = pressing(flank, doorEdge());
+    static const Model windowFrame = beading(cabinSide, doorWindow(), 0.009);
     Model door;
     door.add(skin.madeOf(build.paint()));
     door.add(block({0.775, 0.31, doorRear + 0.07}, {0.81, 0.88, doorFront - 0.01}, build.paint()));
     door.addRow(block({0.8, 0.4, doorRear + 0.06}, {0.86, 0.84, doorRear + 0.08}, build.paint()), 2, {0, 0, 1.11});
     door.add(doorCard(build));
+    door.add(windowFrame.madeOf(build.trim()));
     const Vec3 grip = flank({doorHandle.z, 0.8});
     door.add(bentTube(
         {grip + Vec3{0, 0, 0.08}, grip + Vec3{0.03, 0, 0.07}, grip + Vec3{0.03, 0, -0.06}, grip + Vec3{0, 0, -0.07}},
@@ -338,7 +248,7 @@ Model doors(const Build& build) {
     }
     if (build.has(Flag::paintedDetails) || !build.has(Flag::sandedCar)) {
         static const Model fresh = roundel(0);
-        static const Model worn = roundel(0.55);
+        static const Model worn = roundel(0.36);
         door.add(build.prime || build.has(Flag::paintedDetails) ? fresh : worn);
     }
     return onDoors(build, door);
@@ -404,48 +314,6 @@ Model trunkLid(const Build& build) {
         lid.add(stripes);
     }
     return onTrunkLid(build, lid);
-}
-
-Model windows(const Build& build) {
-    static const Model front = pressing(roof, windshield());
-    static const Model back = pressing(roof, backWindow());
-    static const Model quarter = pressing(cabinSide, quarterWindow());
-    static const Model side = pressing(cabinSide, doorWindow());
-    const bool grimy = !build.prime && !build.has(Flag::sandedCar);
-    const bool tinted = build.has(Flag::installedWindowTint);
-    const Material clear = grimy ? material::glass(0xb5b08e, 0.22) : material::glass();
-    const Material dark = tinted ? material::glass(0x101c2c, 0.55) : clear;
-    Model panes;
-    panes.add(front.madeOf(tinted ? material::glass(0x101c2c, 0.16) : clear));
-    panes.add(back.madeOf(tinted ? material::glass(0x101c2c, 0.4) : clear));
-    panes.addPair(quarter.madeOf(dark));
-    if (!build.pose.windowsDown) {
-        panes.add(onDoors(build, side.madeOf(dark)));
-    }
-    if (tinted) {
-        static const Model sunStrip = pressing(roof, spanning({-0.725, 0.175}, {0.725, 0.28}));
-        panes.add(sunStrip.madeOf(material::lacquer(0x14233a).inked(0))).at(0, 0.003, 0);
-    }
-    if (grimy) {
-        static const Model cracks = crackedPane();
-        panes.add(cracks);
-    }
-    return panes;
-}
-
-Model brightwork(const Build& build) {
-    static const Model fixed = frames();
-    Model metal;
-    metal.add(fixed.madeOf(build.trim()));
-    if (build.has(Flag::installedChromeDetailing)) {
-        static const Model kit = mouldings();
-        Model spear;
-        spear.add(beading(flank, {{0.26, 0.72}, {doorFront - 0.01, 0.72}}, 0.009, Ends::Open));
-        spear.add(beading(flank, {{doorRear + 0.01, 0.72}, {-0.22, 0.72}}, 0.009, Ends::Open));
-        metal.add(kit);
-        metal.add(onDoors(build, spear.madeOf(material::chrome())));
-    }
-    return metal;
 }
 
 } // namespace painter::car

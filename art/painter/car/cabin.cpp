@@ -16,7 +16,7 @@ Upholstery upholstery(const Build& build) {
     const double dirt = fresh ? 0 : 0.8;
     return {.hide = material::leather(fresh ? 0xb9793e : 0x7d6448).dirty(dirt),
             .vinyl = material::leather(0x3a3836).dirty(dirt),
-            .carpet = material::cloth(0x57504a).dirty(dirt),
+            .carpet = material::cloth(0x6d6358).dirty(dirt),
             .lining = material::cloth(fresh ? 0xe2d6b8 : 0xa09578).dirty(dirt),
             .veneer = material::wood(0x8a4c26).sized(0.4).glossy(0.5).dirty(dirt),
             .metal = material::steel(fresh ? 0 : 0.3).coloured(0xdfe2e4)};
@@ -181,7 +181,7 @@ Model cabin(const Build& build) {
     if (build.pose.workLight) {
         const Model soft = lamp({.colour = 0xfff0dc, .strength = 0.17, .radius = 0.12, .halo = 0});
         whole.add(soft).at(0, 1.08, -0.2);
-        whole.add(lamp({.colour = 0xfff0dc, .strength = 0.07, .radius = 0.1, .halo = 0})).at(0.4, 0.55, 0.2);
+        whole.add(lamp({.colour = 0xfff0dc, .strength = 0.12, .radius = 0.1, .halo = 0})).at(0.4, 0.55, 0.15);
         whole.add(lamp({.colour = 0xfff0dc, .strength = 0.07, .radius = 0.08, .halo = 0})).at(0, 1.1, -0.8);
         if (build.pose.trunk > 0) {
             whole.add(soft).at(0, 1.2, -2.25);

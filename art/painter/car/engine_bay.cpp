@@ -67,7 +67,7 @@ Model cradles() {
     trays.add(tube({{0.3, 0.55, 1.7}, {0.38, 0.74, 1.8}, {0.44, 0.8, 1.9}}, 0.009, satinBlack()));
     trays.add(box({0.17, 0.012, 0.4}, zinc)).tilt(14).at(nitrousPlace - Vec3{0, 0.012, 0});
     trays.add(block({-0.58, trayHeight, 2}, {-0.48, 0.655, 2.02}, zinc));
-    trays.addPair(block({0.44, trayHeight, 0.9}, {0.62, coolantPlace.y, 1.06}, zinc));
+    trays.add(block({0.44, trayHeight, 0.9}, {0.62, coolantPlace.y, 1.06}, zinc));
     return trays;
 }
 
@@ -89,8 +89,13 @@ Model bay(const Build& build) {
     Model whole;
     whole.add(brakeBooster({build.state, build.pose, build.prime || build.has(Flag::sandedCar)}));
     whole.add(loom);
-    whole.add(trays);
+    if (build.has(Flag::paintedCar)) {
+        whole.add(trays);
+    }
     whole.add(fixings(build));
+    if (build.pose.hood > 0 && build.pose.workLight) {
+        whole.add(lamp({.colour = 0xfff0dc, .strength = 0.3, .radius = 0.15, .halo = 0})).at(0, 1.4, 2.1);
+    }
     if (build.pose.hood > 0) {
         constexpr Vec3 hinge{0.62, 0.93, 0.9};
         const Vec3 tip = hinge + Vec3{0, sine(build.pose.hood - 3), cosine(build.pose.hood - 3)} * 0.5;
@@ -131,6 +136,7 @@ Model washerFluid(const Build& build) {
     if (build.has(Flag::installedWindshieldFluid)) {
         bottle.add(box({0.163, 0.15, 0.123}, milky.coloured(palette::yellow), 0.03));
     }
+    bottle.add(block({-0.085, trayHeight - washerPlace.y, -0.1}, {0.085, 0, 0.06}, build.innerPaint()));
     return bottle.at(washerPlace);
 }
 

@@ -7,9 +7,9 @@ namespace {
 
 using story::Item;
 
-constexpr Vec3 pedalPlace{0.42, 0.38, 0.66}, leverPlace{0, consoleTop + 0.005, 0.04};
+constexpr Vec3 pedalPlace{0.42, 0.33, 0.56}, leverPlace{0, consoleTop + 0.005, 0.04};
 constexpr Vec3 tabletFoot{-0.37, 0.615, 0.4};
-constexpr Vec3 playerPlace{0.38, trunkFloor + 0.1, -2.0}, ampPlace{-0.3, trunkFloor + 0.1, -2.0};
+constexpr Vec3 playerPlace{0.36, trunkFloor + 0.15, -2.0}, ampPlace{-0.3, trunkFloor + 0.15, -2.0};
 
 // The cabin's equipment looks back at the driver.
 Part facingBack(Item item) {
@@ -61,7 +61,10 @@ Model wheel(const Build& build) {
 
 Model pedals(const Build& build) {
     if (build.has(Flag::installedPedals)) {
-        return facingBack(Item::pedalsRacing).tilt(14).at(pedalPlace);
+        Model set;
+        set.add(facingBack(Item::pedalsRacing)).tilt(14);
+        set.addPair(block({0.147, 0.25, 0.04}, {0.158, 0.4, 0.1}, satinBlack()));
+        return set.at(pedalPlace);
     }
     const Material steel = material::steel(0.55);
     Model arms;
@@ -92,6 +95,8 @@ Model tablet(const Build& build) {
     Model whole;
     if (build.has(Flag::installedMount)) {
         whole.add(facingBack(Item::tabletMount)).at(tabletFoot);
+        whole.add(box({0.13, 0.008, 0.16}, material::steel(0))).at(tabletFoot + Vec3{0, -0.008, 0.02});
+        whole.add(box({0.13, 0.06, 0.008}, material::steel(0))).at(tabletFoot + Vec3{0, 0, 0.096});
     }
     if (build.has(Flag::installedTablet)) {
         whole.add(itemModel(Item::tablet).centred()).tilt(-8).turn(180).at(tabletFoot + Vec3{0, 0.178, -0.075});
@@ -107,13 +112,13 @@ Model wiring() {
         const Vec3 shift{0, 0, offset};
         leads
             .add(tube({playerPlace + Vec3{-0.1, 0.03, 0},
-                       {0.16, 0.78, -2.03},
-                       {0.02, 0.7, -1.95},
+                       {0.16, 0.83, -2.03},
+                       {0.02, 0.76, -1.98},
                        ampPlace + Vec3{0.18, 0.03, 0}},
                       0.008, sheath))
             .at(shift);
         leads.addPair(
-            tube({{0.48, 0.72, -2}, {0.62, 0.78, -1.95}, {0.62, 0.84, -1.72}, {0.4, 0.9, -1.52}, {0.1, 0.8, -1.5}},
+            tube({{0.46, 0.77, -2}, {0.62, 0.8, -1.95}, {0.62, 0.84, -1.72}, {0.4, 0.9, -1.52}, {0.1, 0.8, -1.5}},
                  0.008, sheath)
                 .at(offset, 0, 0));
         offset += 0.022;
@@ -126,7 +131,7 @@ Model racked(Item item, Vec3 place) {
     const Model unit = itemModel(item);
     Model rack;
     rack.add(facingBack(item)).tilt(-16).at(place);
-    rack.add(box({unit.bounds().size().x * 0.8, 0.09, 0.12}, satinBlack())).at(place - Vec3{0, 0.1, 0});
+    rack.add(box({unit.bounds().size().x * 0.8, 0.15, 0.12}, satinBlack())).at(place - Vec3{0, 0.15, 0});
     return rack;
 }
 

@@ -1,5 +1,6 @@
 #include "car/coachwork.h"
 #include "car/parts.h"
+#include "items/bench.h"
 
 // What is bolted to the outside of the body.
 namespace painter::car {
@@ -56,7 +57,10 @@ Model newGrill() {
     grid.addRow(box({0.007, 0.17, 0.016}, chrome).at(-0.3, -0.085, 0), 7, {0.1, 0, 0});
     grid.add(extrusion(circle(0.058), 0.02, chrome)).at(0, 0, 0.018);
     grid.add(extrusion(circle(0.048), 0.02, material::lacquer(palette::red))).at(0, 0, 0.022);
-    grid.add(extrusion(star(5, 0.04, 0.017), 0.02, material::lacquer(stripeCream))).at(0, 0, 0.026);
+    grid.add(extrusion(item::boltSign({}, 0.075), 0.02, material::lacquer(stripeCream)))
+        .roll(180)
+        .mirror()
+        .at(0, 0, 0.026);
     return grid;
 }
 
@@ -104,7 +108,7 @@ Model oldMirror(const Build& build) {
     Model head;
     head.add(extrusion(rectangle({0.19, 0.125}, 0.03), 0.035, build.trim(), 0.012));
     head.add(extrusion(rectangle({0.165, 0.1}, 0.02), 0.004, material::chrome().coloured(0xb8ccd8))).at(0, 0, -0.018);
-    whole.add(head).roll(build.prime ? 0 : -16).turn(-20).at(0.125, 0.14, 0);
+    whole.add(head).roll(build.prime ? 0 : -16).turn(-42).at(0.125, 0.14, 0);
     return whole;
 }
 
@@ -150,9 +154,7 @@ Model gills() {
 Model numberPlate(const std::string& number, Colour ground, Colour letters, double rust) {
     Canvas face(200, 90);
     face.frame({5, 5}, {190, 80}, 3, letters, 9).text(number, {100, 52}, 38, letters, {.width = 170});
-    face.polygon(star(5, 9, 4, {100, 19}), palette::red)
-        .box({62, 17}, {24, 3}, letters)
-        .box({114, 17}, {24, 3}, letters);
+    face.disc({100, 18.5}, 6, palette::red).box({62, 17}, {24, 3}, letters).box({114, 17}, {24, 3}, letters);
     Model whole;
     whole.add(extrusion(rectangle({0.42, 0.19}, 0.02), 0.008, material::paint(ground, rust, rust).printed(face)));
     whole.addPair(prism(6, 0.009, 0.008, material::steel(rust)).tilt(90).at(0.15, 0.058, 0.002));
@@ -160,7 +162,7 @@ Model numberPlate(const std::string& number, Colour ground, Colour letters, doub
 }
 
 Model newPlate() {
-    return numberPlate("WRN 007", palette::white, palette::navy, 0);
+    return numberPlate("WREN 7", palette::white, palette::navy, 0);
 }
 
 Model onTail(const Model& model, Vec2 at) {
@@ -188,31 +190,31 @@ Model chromeKit() {
 }
 
 const ItemModels items{
-    {"lightsHeadlightsRadu",
-     [] {
-         return twoOf(newHeadlight(0.3), {0.2, 0.21, -0.05}, 0);
-     },
-     {.round = 22, .above = 12}},
-    {"grillFrontRadu", [] { return Model(newGrill().scale(1, 1.3, 1).roll(10)); }, {.round = 24, .above = 14}},
-    {"hoodRadu", scoopedHood, {.round = 30, .above = 36}},
-    {"mirrorsGreen",
-     [] {
-         return twoOf(bulletMirror(), {0.22, 0, 0}, 105);
-     },
-     {.round = 200, .above = 14}},
-    {"spoilerGreen", [] { return Model(wing().scale(0.75, 1.2, 1.2)); }, {.round = 38, .above = 26}},
-    {"ventsSide",
-     [] {
-         return twoOf(gills(), {0.29, 0.04, 0}, -12);
-     },
-     {.round = 14, .above = 14}},
-    {"lightsFogLamps",
-     [] {
-         return twoOf(fogUnit(0.35).roll(180), {0.19, 0, 0}, 26);
-     },
-     {.round = 8, .above = 12}},
-    {"licensePlateWhite", [] { return Model(newPlate().roll(7)); }, {.round = 16, .above = 14}},
-    {"kitChrome", chromeKit, {.round = 14, .above = 48}},
+    loose("lightsHeadlightsRadu",
+          [] {
+              return twoOf(newHeadlight(0.3), {0.2, 0.21, -0.05}, 0);
+          },
+          {.round = 22, .above = 12}),
+    loose("grillFrontRadu", [] { return Model(newGrill().scale(1, 1.3, 1).roll(10)); }, {.round = 24, .above = 14}),
+    loose("hoodRadu", scoopedHood, {.round = 30, .above = 36}),
+    loose("mirrorsGreen",
+          [] {
+              return twoOf(bulletMirror(), {0.34, 0, 0.1}, 115);
+          },
+          {.round = 200, .above = 14}),
+    loose("spoilerGreen", [] { return Model(wing().scale(0.75, 1.2, 1.2)); }, {.round = 38, .above = 26}),
+    loose("ventsSide",
+          [] {
+              return twoOf(gills(), {0.29, 0.04, 0}, -12);
+          },
+          {.round = 14, .above = 14}),
+    loose("lightsFogLamps",
+          [] {
+              return twoOf(fogUnit(0.35).roll(180), {0.19, 0, 0}, 26);
+          },
+          {.round = 8, .above = 12}),
+    loose("licensePlateWhite", [] { return Model(newPlate().roll(7)); }, {.round = 16, .above = 14}),
+    loose("kitChrome", chromeKit, {.round = 14, .above = 48}),
 };
 
 } // namespace

@@ -7,7 +7,7 @@ namespace painter::car {
 
 using story::Flag;
 
-constexpr Colour racingGreen = 0x0f6038, stripeCream = 0xf0e2b8, granOrange = 0xe2661f;
+constexpr Colour racingGreen = 0x0b552f, stripeCream = 0xf0e2b8, granOrange = 0xe2661f;
 
 // Where the cabin's trim and its equipment meet.
 constexpr double dashFace = 0.42, dashTop = 0.935, consoleTop = 0.415, trunkFloor = 0.61;
@@ -34,6 +34,8 @@ inline Material satinBlack() {
     return material::plastic(0x1f2023).dirty(0);
 }
 
+/// Offers a part as an item, which stands on the origin.
+ItemExhibit loose(std::string key, std::function<Model()> make, Angle);
 /// The model and its mirror image.
 Model paired(const Model&);
 /// Swung about an axis through `hinge`.
@@ -47,10 +49,12 @@ Model body(const Build&);
 Model doors(const Build&);
 Model hood(const Build&);
 Model trunkLid(const Build&);
-Model windows(const Build&);
-Model brightwork(const Build&);
 Model headliner(const Material&);
 Model scoopedHood();
+
+// glazing.cpp
+Model windows(const Build&);
+Model brightwork(const Build&);
 
 // structure.cpp
 Model structure(const Build&);

@@ -16,10 +16,10 @@ Material Build::paint() const {
 
 Material Build::innerPaint() const {
     if (has(Flag::paintedCar)) {
-        return material::paint(0x2f4a3e, 0, 0.1);
+        return material::paint(0x66766e, 0, 0.1);
     }
     return has(Flag::sandedCar) ? material::steel(0).coloured(palette::grey)
-                                : aged(material::paint(0x7a4a2c, 0, 0.6), 0.55);
+                                : aged(material::paint(0x96917f, 0, 0.5), 0.2);
 }
 
 Material Build::trim() const {
@@ -31,6 +31,10 @@ Material Build::trim() const {
 
 Material Build::aged(const Material& material, double rust) const {
     return prime ? material : material.rusty(rust);
+}
+
+ItemExhibit loose(std::string key, std::function<Model()> make, Angle angle) {
+    return {std::move(key), [make = std::move(make)] { return make().grounded(); }, angle};
 }
 
 Model paired(const Model& model) {

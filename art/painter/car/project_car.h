@@ -25,8 +25,10 @@ struct CarPose {
     double hood = 0, trunk = 0, driverDoor = 0, passengerDoor = 0;
     /// Head, fog and tail lamps, as far as they are fitted.
     bool lights = false;
-    /// A soft light in the cabin and the open trunk, for close-ups.
+    /// A soft light in the cabin, the open trunk and the open engine bay, for close-ups.
     bool workLight = false;
+    /// The same under the floor and in the wheel arches.
+    bool pitLight = false;
     /// Leaves the door glass out, so that the cabin shows clearly through the tint.
     bool windowsDown = false;
 };

@@ -123,16 +123,16 @@ Model looseLightBars() {
 }
 
 const ItemModels items{
-    {"chassisComplete", newChassis, {.round = 58, .above = 38}},
-    {"exhaustDual", [] { return Model(dualExhaust().scale(1, 1, 0.55)); }, {.round = 125, .above = 36}},
-    {"lightsUnderbodyBars", looseLightBars, {.round = 58, .above = 42}},
+    loose("chassisComplete", newChassis, {.round = 58, .above = 38}),
+    loose("exhaustDual", [] { return Model(dualExhaust().scale(1, 1, 0.55)); }, {.round = 125, .above = 36}),
+    loose("lightsUnderbodyBars", looseLightBars, {.round = 58, .above = 42}),
 };
 
 } // namespace
 
 Model chassis(const Build& build) {
     static const Model old =
-        rollingFrame({material::paint(palette::charcoal, 0.7, 0.6), material::iron(0.6), material::steel(0.6)});
+        rollingFrame({material::paint(0x44586a, 0.3, 0.3), material::iron(0.35), material::steel(0.3)});
     if (build.has(Flag::installedChassis)) {
         return newChassis();
     }
@@ -146,7 +146,8 @@ Model exhaust(const Build& build) {
     if (build.has(Flag::removedExhaust)) {
         return {};
     }
-    return exhaustRun(build.aged(material::steel(), 0.6), build.aged(material::galvanised(), 0.5));
+    return exhaustRun(build.aged(material::paint(palette::silver), 0.25),
+                      build.aged(material::paint(palette::white), 0.3));
 }
 
 Model lightBars(const Build& build) {

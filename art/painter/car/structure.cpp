@@ -71,7 +71,15 @@ Model pressedSteel() {
 
 Model structure(const Build& build) {
     static const Model steel = pressedSteel();
-    return steel.madeOf(build.innerPaint());
+    Model whole;
+    whole.add(steel.madeOf(build.innerPaint()));
+    if (build.pose.pitLight) {
+        const Model pit = lamp({.colour = 0xfff0dc, .strength = 0.55, .radius = 0.2, .halo = 0});
+        const Model arch = lamp({.colour = 0xfff0dc, .strength = 0.2, .radius = 0.12, .halo = 0});
+        whole.addRow(pit.at(0, -0.8, -1.1), 2, {0, 0, 2.2});
+        whole.addPair(arch.at(frontHub + Vec3{0.55, 0.1, 0}));
+    }
+    return whole;
 }
 
 } // namespace painter::car

@@ -108,7 +108,7 @@ Model drilledRotor() {
 }
 
 Model brakeDrum() {
-    const Material iron = material::iron(0.75);
+    const Material iron = material::iron(0.4);
     Model drum;
     drum.add(turnedPart(
         {{0, -0.05}, {0.168, -0.05}, {0.168, -0.03}, {0.15, -0.025}, {0.15, 0.03}, {0.09, 0.045}, {0, 0.045}}, iron));
@@ -186,23 +186,23 @@ Model setOfWheels() {
 }
 
 const ItemModels items{
-    {"shocksUnpainted",
-     [] {
-         return inRow(bareShock().roll(-32), 4, {0.17, 0, 0});
-     },
-     {.round = 6, .above = 12}},
-    {"rotors",
-     [] {
-         return inRow(drilledRotor().tilt(-14), 2, {0.24, 0, -0.09});
-     },
-     {.round = 20, .above = 16}},
-    {"calipersUnpainted",
-     [] {
-         return inRow(caliper(material::steel(0)).roll(14), 2, {0.11, -0.085, 0.09});
-     },
-     {.round = 16, .above = 22}},
-    {"brakeLinesRed", coiledHoses, {.round = 0, .above = 55}},
-    {"tiresRadu", setOfWheels, {.round = 12, .above = 18}},
+    loose("shocksUnpainted",
+          [] {
+              return inRow(bareShock().roll(-32), 4, {0.17, 0, 0});
+          },
+          {.round = 6, .above = 12}),
+    loose("rotors",
+          [] {
+              return inRow(drilledRotor().tilt(-14), 2, {0.24, 0, -0.09});
+          },
+          {.round = 20, .above = 16}),
+    loose("calipersUnpainted",
+          [] {
+              return inRow(caliper(material::steel(0)).roll(14), 2, {0.11, -0.085, 0.09});
+          },
+          {.round = 16, .above = 22}),
+    loose("brakeLinesRed", coiledHoses, {.round = 0, .above = 55}),
+    loose("tiresRadu", setOfWheels, {.round = 12, .above = 18}),
 };
 
 } // namespace
@@ -214,7 +214,7 @@ Model shocks(const Build& build) {
     } else if (build.has(Flag::installedShocks)) {
         strut = bareShock();
     } else if (!build.has(Flag::removedShocks)) {
-        strut = coilOver(material::paint(palette::rust, 0.6), material::paint(palette::sky, 0.5), material::steel(0.6));
+        strut = coilOver(material::paint(0xd08a48, 0.25), material::paint(palette::sky, 0.25), material::steel(0.3));
     }
     // They lean, so that they show beside the brakes.
     return atEveryHub(strut.tilt(-9).roll(14).at(-0.06, -0.05, -0.14));
