@@ -137,6 +137,8 @@ TEST(Content, EverySoundThatIsNamedExists) {
                 piece.find_first_of(" {") == std::string::npos)
                 named.insert(piece);
     }
+    // Those under carousel/ belong to the older asset set, which only the maker's older games ship.
+    std::erase_if(named, [](const std::string& path) { return path.starts_with("carousel/"); });
     for (const std::string& path : named)
         EXPECT_TRUE(exists(assets / path)) << path;
 }

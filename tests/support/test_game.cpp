@@ -91,6 +91,7 @@ TestGame::TestGame(const GameOptions& options)
             store.saveKeyValue(field.key, field.read(*options.saved), field.type);
         store.commit();
     }
+    outside.shareServices = options.shareServices;
     game_.initiateGame();
 }
 

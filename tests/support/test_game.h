@@ -31,6 +31,7 @@ struct GameOptions {
     HeadlessOptions platform;
     /// Written to the save file before the start.
     std::optional<story::GameState> saved;
+    std::vector<std::string> shareServices;
 };
 
 /// The whole game on the headless platform, freshly started, with a player's hands. It is driven by touches alone.

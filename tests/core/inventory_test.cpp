@@ -1,0 +1,104 @@
+#include "support/test_game.h"
+
+#include <gmock/gmock.h>
+
+namespace {
+
+using namespace story;
+using enum Item;
+using support::stateAt;
+using support::TestGame;
+
+bool isOpen(const TestGame& game) {
+    return game.showsPicture(core::inventoryBackground);
+}
+
+TEST(Inventory, APickUpShowsTheCloseUpUntilATouchAndOnlyThenRedraws) {
+    TestGame game(stateAt(1543));
+    game.tapLink(4950);
+    game.tap(100, 100); // Lost: it is still fading in.
+    game.advance(400);
+    EXPECT_TRUE(game.showsWords(info(wrench).longNameLanguageID));
+    EXPECT_TRUE(game.hasPlayed("quarnel/items/wrench.mp3"));
+    EXPECT_EQ(game.log.count("SCENE: view"), 1);
+
+    game.tap(100, 100);
+    game.advance(80);
+    EXPECT_FALSE(isOpen(game));
+    EXPECT_EQ(game.log.count("SCENE: view"), 2);
+    EXPECT_FALSE(game.showsPicture(overlayPicturePath(8303)));
+    EXPECT_TRUE(game.findPicture(picturePath(wrench)).value().bounds.contains(support::spot::inventoryIcon));
+}
+
+TEST(Inventory, ListsWhatIsCarriedFourToARowAndClosesTheGapOfAUsedUpItem) {
+    GameState state = stateAt(1547, {}, {mallet, drill, lampPost, wrench, hand});
+    state.setPresentInInventory(lampPost, false);
+    TestGame game(state);
+    game.openInventory();
+
+    const auto label = [&](Item item) { return game.findText(support::english(info(item).shortNameLanguageID)); };
+    EXPECT_FALSE(label(lampPost));
+    EXPECT_LT(label(camera).value().bounds.x, label(wrench).value().bounds.x);
+    EXPECT_LT(label(wrench).value().bounds.x, label(drill).value().bounds.x);
+    EXPECT_FLOAT_EQ(label(drill).value().bounds.bottom(), label(hand).value().bounds.bottom());
+    EXPECT_FLOAT_EQ(label(mallet).value().bounds.x, label(hand).value().bounds.x);
+    EXPECT_GT(label(mallet).value().bounds.y, label(hand).value().bounds.bottom());
+}
+
+TEST(Inventory, ATouchOnAButtonUnderTheCloseUpOnlyClosesBoth) {
+    TestGame game(stateAt(1547, {}, {drill, hand}));
+    game.choose(drill);
+    game.advance(400);
+    game.tap(890, 560); // Where the restart button lies.
+    game.advance(120);
+    EXPECT_FALSE(isOpen(game) || game.alert() || game.hasPlayed("quarnel/items/drill.mp3"));
+    EXPECT_EQ(game.state().itemEquipedGet(), drill);
+    EXPECT_EQ(game.log.count("SCENE: view"), 2);
+
+    game.choose(hand);
+    game.advance(120);
+    EXPECT_FALSE(isOpen(game));
+    EXPECT_EQ(game.state().itemEquipedGet(), hand);
+}
+
+TEST(Inventory, WhileItSlidesInItNeitherClosesNorOpensACloseUp) {
+    TestGame game(stateAt(1547, {}, {drill, hand}));
+    game.tap(support::spot::inventoryIcon);
+    game.advance(400);
+    game.tapWords(core::word::exit);
+    game.tapPicture(picturePath(drill));
+    game.advance(1000);
+    EXPECT_TRUE(isOpen(game));
+    EXPECT_EQ(game.state().itemEquipedGet(), drill);
+    EXPECT_FALSE(game.showsWords(info(drill).longNameLanguageID));
+}
+
+TEST(Inventory, TheCameraChosenDuringTheSlideLeavesNothingStuck) {
+    TestGame game(stateAt(1547));
+    game.tap(support::spot::inventoryIcon);
+    game.advance(400);
+    game.tapPicture(picturePath(camera));
+    game.settle();
+    game.openInventory();
+    game.tap(640, 400);
+    EXPECT_FALSE(game.log.contains("SCENE: link")) << "the touch went through the list";
+}
+
+TEST(Inventory, TheNetworkButtonLogsInAndOut) {
+    TestGame game(stateAt(1547));
+    const auto answer = [&](MessageId question, std::size_t button) {
+        game.openInventory();
+        game.tapPicture("quarnel/gamecenter.btn.google.png");
+        ASSERT_TRUE(game.alert());
+        EXPECT_EQ(game.alert()->message, support::english(question));
+        game.dialogs.answer(button);
+        game.advance(500);
+    };
+    answer(6794, 1);
+    EXPECT_TRUE(game.state().get(Flag::_gameCenterAutoLoginAllowed));
+    answer(6795, 2);
+    EXPECT_FALSE(game.state().get(Flag::_gameCenterAutoLoginAllowed));
+    answer(6794, 0);
+}
+
+} // namespace
