@@ -12,7 +12,7 @@ constexpr Vec3 boomFoot{0.65, 1.9, 1.6};
 constexpr Vec3 mastHead{0.65, 5.6, -2.1};
 
 Material yellow() {
-    return material::paint(palette::yellow, 0.27).sized(1.4);
+    return material::paint(palette::yellow, 0.2);
 }
 
 Vec3 boomTip(const CranePose& pose) {
@@ -33,7 +33,7 @@ Model house() {
     body.add(block({-1.62, 1.28, -2.7}, {1.62, 1.46, 2.05}, material::paint(palette::charcoal, 0.4)));
     body.add(sidePlate(rounded({{-2.6, 1.4}, {0.3, 1.4}, {0.3, 3.15}, {-2.6, 3.15}}, 0.22), 3.1, yellow(), 0.1));
     body.add(block({-1.56, 1.4, 0.2}, {-0.22, 2.95, 1.95}, yellow(), 0.06));
-    body.add(block({-1.6, 1.25, -3.45}, {1.6, 2.45, -2.55}, material::hazard(0.35).sized(2), 0.2));
+    body.add(block({-1.6, 1.25, -3.45}, {1.6, 2.45, -2.55}, material::hazard(0.2).sized(2), 0.2));
     body.add(onBothSides(louvres({0.95, 0.6}, 6, yellow()), {1.55, 2, -1.8}));
     body.add(onBothSides(hatch({0.8, 1.3}, yellow()), {1.55, 2.2, -0.45}));
     body.add(onBothSides(stencil("TORQUEMOOR", 0.15, palette::black), {1.55, 2.7, -1.72}));

@@ -11,12 +11,12 @@ constexpr double halfWidth = 2.7;
 constexpr double crownHeight = 3.7;
 
 Material blue() {
-    return material::paint(0x2b6f9e, 0.33, 0.45).sized(1.3);
+    return material::paint(0x2b6f9e, 0.2, 0.45);
 }
 
 /// A slab below y = 0, with teeth that stand up along its edges.
 Model jaw() {
-    const Material red = material::paint(palette::red, 0.35);
+    const Material red = material::paint(palette::red, 0.22);
     Model slab;
     slab.add(block({-halfWidth, -0.45, -1.25}, {halfWidth, 0, 1.25}, red, 0.04));
     slab.add(block({-halfWidth, -0.36, 1.22}, {halfWidth, -0.1, 1.29}, material::hazard(0.3).sized(1.4)));
@@ -52,7 +52,7 @@ Model frame() {
 }
 
 Model powerPack() {
-    const Material orange = material::paint(palette::orange, 0.35);
+    const Material orange = material::paint(palette::orange, 0.2);
     Model pack;
     pack.add(box({1.5, 0.2, 2.2}, material::iron(0.5)));
     pack.add(box({1.35, 1.3, 2}, orange, 0.1)).at(0, 0.2, 0);

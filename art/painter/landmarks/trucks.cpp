@@ -64,7 +64,7 @@ Model truckNose(const Material& paint) {
 
 /// From the cab's back wall at z = 0 to the bumper.
 Model truckFront(Colour colour, double doorAngle) {
-    const Material paint = material::paint(colour, 0.27);
+    const Material paint = material::paint(colour, 0.2);
     const Outline end = opening({-1.07, 1.1}, {1.07, 2.88}, 0);
     Model cab = cabInside();
     cab.addPair(wall(opening({0, 1.1}, {1.7, 2.88}, 0), {}, paint, {opening({0.36, 1.29}, {1.54, 2.76})})
@@ -128,7 +128,7 @@ Model haulierBadge() {
 }
 
 Model boxTrailer() {
-    const Material siding = material::paint(palette::cream, 0.3, 0.5).sized(1.6);
+    const Material siding = material::paint(palette::cream, 0.18, 0.5);
     const Material iron = material::iron(0.55);
     Model trailer;
     trailer.add(block({-1.22, 1.35, -11}, {1.22, 3.95, -1.1}, siding, 0.05));
@@ -217,7 +217,7 @@ Model flatbedTruck(Colour colour) {
 }
 
 Model deliveryTruck() {
-    const Material cream = material::paint(palette::cream, 0.35);
+    const Material cream = material::paint(palette::cream, 0.15);
     Model truck = flatbedTruck(palette::green);
     for (const double side : {-1.1, 1.1}) {
         truck.addRow(box({0.07, 1.95, 0.07}, cream).at(side, bedHeight, -4.35), 2, {0, 0, 4.18});
