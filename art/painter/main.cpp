@@ -22,6 +22,9 @@ constexpr std::array commands{
     Command{"sheet", painter::showViewSheet,
             "<view|area>... [--state=...] [--links] [--odd]  several views, or one view's states"},
     Command{"stills", painter::paintStills, "[prefix...] [--preview]  paints the pictures that are no views"},
+    Command{"paint", painter::paintViews, "[view|area]... [--dry]  paints views, overlays and layout, and proves them"},
+    Command{"prove", painter::proveViews, "[view|area]... [--quick]  proves the committed pictures"},
+    Command{"hints", painter::paintHints, "[view|area]...  makes the hint pictures from the painted views"},
 };
 
 } // namespace
@@ -40,6 +43,8 @@ int main(int count, char** words) {
     for (const Command& command : commands) {
         fmt::print(stderr, "painter {} {}\n", command.name, command.help);
     }
-    fmt::print(stderr, "--out=FILE names a preview; --assets=FOLDER stands in for assets/.\n");
+    fmt::print(
+        stderr,
+        "--out=FILE names a preview; --assets=FOLDER stands in for assets/; --painted previews the painted layers.\n");
     return 2;
 }

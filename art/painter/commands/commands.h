@@ -14,4 +14,8 @@ bool showViews(const Arguments&);
 bool showViewSheet(const Arguments&);
 bool paintStills(const Arguments&);
 
+bool paintViews(const Arguments&);
+bool proveViews(const Arguments&);
+bool paintHints(const Arguments&);
+
 } // namespace painter

@@ -1,5 +1,6 @@
 #include "commands/commands.h"
 #include "commands/contact_sheet.h"
+#include "layers/layer_files.h"
 #include "layers/probe.h"
 #include "render/image_file.h"
 #include "render/parallel.h"
@@ -54,16 +55,18 @@ std::string labelOf(const story::Link& link) {
     return fmt::format("{} {}", link.id, what);
 }
 
-Image withLinks(const Image& image, const Studio& studio, const story::View& view, const Probe* probe) {
+Image withLinks(const Image& image, const Studio& studio, const story::View& view, const Look& look,
+                const Probe* probe) {
     const double size = image.width < 700 ? 21 : 13;
     Canvas canvas(image, wholeScreen.width());
     for (const Region& control : controlsOf(view)) {
         canvas.box(control.corner(), control.size(), palette::black.opacity(0.45), 10);
     }
-    for (const story::Overlay& overlay : view.overlays) {
-        if (const auto box = studio.layout.overlayBox(overlay.picture);
-            box && studio.layout.isFixedOverlay(overlay.picture)) {
-            drawRectangle(canvas, regionOf(*box), std::to_string(overlay.picture), 0xff7af0,
+    for (std::size_t index = 0; index < view.overlays.size(); ++index) {
+        const story::PictureId picture = view.overlays[index].picture;
+        const bool fixed = studio.layout.isFixedOverlay(picture);
+        if (const auto box = studio.layout.overlayBox(picture); box && (fixed || (look.shown & only(index)))) {
+            drawRectangle(canvas, regionOf(*box), std::to_string(picture), fixed ? 0xff7af0 : 0x8cff7a,
                           {box->x1 + 6, box->y2 - size}, size);
         }
     }
@@ -90,7 +93,9 @@ Image withLinks(const Image& image, const Studio& studio, const story::View& vie
 Image picture(const Studio& studio, const story::View& view, const Look& look, Film film, const Arguments& arguments) {
     Image image(film.width, film.height());
     std::optional<Probe> probe;
-    if (!hasStage(view)) {
+    if (arguments.has("painted")) {
+        image = resized(stacked(studio, view, look.shown), film.width, film.height());
+    } else if (!hasStage(view)) {
         image = Canvas(image, 1).fill(palette::slate).image();
     } else {
         Workshop workshop;
@@ -98,7 +103,7 @@ Image picture(const Studio& studio, const story::View& view, const Look& look, F
         image = render(scene.shot(), film);
         probe = arguments.has("links") ? std::optional<Probe>(scene) : std::nullopt;
     }
-    return arguments.has("links") ? withLinks(image, studio, view, probe ? &*probe : nullptr) : image;
+    return arguments.has("links") ? withLinks(image, studio, view, look, probe ? &*probe : nullptr) : image;
 }
 
 Film sheetFilm(std::size_t frames, const Arguments& arguments) {

@@ -31,7 +31,7 @@ Scene::Scene(const Studio& studio, Workshop& workshop, const Still& still)
 
 Scene::Scene(Stage stage, Workshop& workshop)
     : world_(withGround(stage), workshop), camera_(stage.camera_),
-      lighting_(stage.lighting_), remarks_{stage.excuse_, stage.excusedLinks_, stage.linksRead_},
+      lighting_(stage.lighting_), remarks_{stage.excuse_, stage.excused_, stage.linksRead_},
       subjects_(std::move(stage.subjects_)) {}
 
 Model Scene::withGround(const Stage& stage) {

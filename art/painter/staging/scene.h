@@ -9,7 +9,8 @@ namespace painter {
 /// What a stage has to say to the proofs.
 struct Remarks {
     std::string excuse;
-    std::map<story::LinkId, std::string> excusedLinks;
+    /// By link or overlay.
+    std::map<int, std::string> excused;
     /// The stage was built to these rectangles, so they stay where they are.
     std::set<story::LinkId> linksRead;
 };

@@ -151,8 +151,8 @@ public:
     void subject(story::LinkId link, std::string name) { subjects_.emplace(std::move(name), link); }
     /// Says why the overlays cannot match the state that is being staged.
     void excuse(std::string reason) { excuse_ = std::move(reason); }
-    /// Says why a link's subject cannot be seen where the link takes taps.
-    void excuse(story::LinkId link, std::string reason) { excusedLinks_[link] = std::move(reason); }
+    /// Says why a link's subject cannot be seen where the link takes taps, or why an overlay changes nothing.
+    void excuse(int linkOrOverlay, std::string reason) { excused_[linkOrOverlay] = std::move(reason); }
 
 private:
     friend class Scene;
@@ -181,7 +181,7 @@ private:
     std::multimap<std::string, story::LinkId> subjects_;
     std::set<story::LinkId> linksRead_;
     std::string excuse_;
-    std::map<story::LinkId, std::string> excusedLinks_;
+    std::map<int, std::string> excused_;
 };
 
 struct ViewStage {

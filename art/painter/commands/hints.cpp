@@ -1,0 +1,106 @@
+#include "commands/commands.h"
+#include "commands/contact_sheet.h"
+#include "layers/layer_files.h"
+#include "model/canvas.h"
+#include "render/image_file.h"
+#include "story/hint_table.h"
+#include "story/objective_table.h"
+
+#include <fmt/core.h>
+
+namespace painter {
+namespace {
+
+constexpr int hintWidth = 512;
+constexpr int hintHeight = 288;
+
+/// The index of the moment from which on the hint's objective is done.
+std::size_t completion(const story::Hint& hint, const Game& game) {
+    const auto objective = std::ranges::find_if(
+        story::objectives(), [&](const auto& each) { return std::ranges::count(each.hints, hint.id) > 0; });
+    return std::ranges::find_if(game,
+                                [&](const Moment& moment) {
+                                    return objective != story::objectives().end() &&
+                                           objective->isCompleted.holds(moment.state);
+                                }) -
+           game.begin();
+}
+
+bool onlySecures(const story::GameState& before, const story::GameState& after) {
+    return std::ranges::any_of(story::allFlags, [&](story::Flag flag) {
+        return before.get(flag) != after.get(flag) && story::info(flag).name.ends_with("Secured");
+    });
+}
+
+// The game as it stands when the hint is followed: at the last tap on its spot that the objective takes, or else at
+// the last visit before the objective is done. A picture without a spot shows the view as it is first met.
+const story::GameState& stateFor(const story::Hint& hint, const story::View& view, const Game& game) {
+    std::optional<std::size_t> tap;
+    std::optional<std::size_t> visit;
+    const auto spot = std::ranges::find(view.links, hint.spot.value_or(0), &story::Link::id);
+    const std::size_t done = hint.spot ? completion(hint, game) : 0;
+    for (std::size_t step = 0; step + 1 < game.size() && (step < done || !visit); ++step) {
+        visit = std::ranges::binary_search(game[step].views, view.id) ? step : visit;
+        const auto tapped = std::ranges::find(view.links, game[step].link, &story::Link::id);
+        if (spot != view.links.end() && tapped != view.links.end() && purposeOf(*tapped) == purposeOf(*spot) &&
+            !(tap && onlySecures(game[step].state, game[step + 1].state))) {
+            tap = step;
+        }
+    }
+    return game[tap.value_or(visit.value_or(0))].state;
+}
+
+Image ringed(const Image& picture, Region spot) {
+    constexpr double thickness = 13;
+    const Vec2 centre = (spot.grown(20) & wholeScreen.grown(-14)).centre();
+    const auto radius = [](int size, double middle, int screen) {
+        return std::max(62.0, std::min({size * 0.6 + 16, middle - 4, screen - middle - 4}));
+    };
+    const Vec2 radii{radius(spot.width(), centre.x, wholeScreen.right),
+                     radius(spot.height(), centre.y, wholeScreen.bottom)};
+    Outline ring = circle(1, {}, 96);
+    for (Vec2& point : ring) {
+        point = centre + Vec2{point.x * radii.x, point.y * radii.y};
+    }
+    // The screen's corners go round the other way, which leaves the inside of the ring clear.
+    const Outline outside = joined(
+        {{{0, 0}, {0, wholeScreen.bottom}, wholeScreen.size(), {wholeScreen.right, 0}, {0, 0}}, ring, {ring.front()}});
+    return Canvas(picture, wholeScreen.width())
+        .polygon(outside, palette::black.opacity(0.25))
+        .line(ring, thickness * 1.8, palette::black, Ends::Closed)
+        .line(ring, thickness, 0xffd21f, Ends::Closed)
+        .image();
+}
+
+} // namespace
+
+bool paintHints(const Arguments& arguments) {
+    const Studio studio(arguments.assets());
+    const std::vector<const story::View*> views = studio.views(arguments.words());
+    std::set<std::string> paths;
+    std::vector<Frame> frames;
+    int waiting = 0;
+    for (const story::Hint& hint : story::hints()) {
+        const auto view = std::ranges::find(views, hint.view, &story::View::id);
+        if (view == views.end() || !paths.insert(hint.picturePath()).second) {
+            continue;
+        }
+        if (!std::filesystem::exists(studio.assets / layerPath(**view, 0))) {
+            ++waiting;
+            continue;
+        }
+        Image picture = stacked(studio, **view, shownIn(**view, stateFor(hint, **view, studio.history.thoroughGame())));
+        if (hint.spot) {
+            picture = ringed(picture, regionOf(studio.layout.rectangle(*hint.spot)));
+        }
+        writeImage(resized(picture, hintWidth, hintHeight), studio.assets / hint.picturePath());
+        frames.push_back({std::string(hint.hintImage), resized(picture, 320, 180)});
+    }
+    if (waiting > 0) {
+        fmt::print("Skipping {} hints whose views have not been painted.\n", waiting);
+    }
+    showSheet(frames, "hints", arguments);
+    return true;
+}
+
+} // namespace painter
