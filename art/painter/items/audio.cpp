@@ -23,7 +23,7 @@ Model roundSpeaker() {
 Model ovalSpeaker() {
     Model speaker;
     speaker.add(driver(azure, chrome())).scale(12, 8.5, 9);
-    speaker.add(driver(silver, lacquer(coal))).scale(3).at(0, 0, 1.6);
+    speaker.add(driver(navy, metal(brass))).scale(3).at(0, 0, 1.6);
     return speaker;
 }
 

@@ -233,13 +233,14 @@ Model domeLight() {
         lens.line({Vec2{80, 40} + polar(24, ray * 36 + 234), Vec2{80, 40} + polar(34, ray * 36 + 234)}, 3.5, brown);
     }
     Model light;
-    light.add(extrusion(rectangle({20, 12}, 4), 1.8, chrome(), 0.5)).tilt(-90).at(0, 0.9, 0);
-    light.add(slab({16, 9, 4.4}, plastic(0xffc94a).glowing(0.5), 2.1)).tilt(-90).at(0, 2.1, 0);
-    light.add(decal(lens, 14, 1.6)).tilt(-90).at(0, 4.3, 0);
-    light.addPair(bolt(0.45).tilt(-90).at(9, 1.8, 0));
-    light.add(slab({2.6, 1.2, 1.4}, darkPlastic())).at(0, 1.4, 5.6);
-    light.add(tube({{3, 0.4, -5}, {6, 0.4, -8}, {10, 0.4, -7.5}}, 0.28, plastic(scarlet)));
-    light.add(tube({{2, 0.4, -5}, {4, 0.4, -9}, {9, 0.4, -10}}, 0.28, plastic(azure)));
+    light.add(lathe({{0, 0}, {8.6, 0}, {8.4, 1.2}, {7.4, 2}, {6.6, 2}}, chrome()));
+    light.add(ellipsoid({6.7, 3.2, 6.7}, plastic(0xffcf5a).glowing(0.55))).at(0, 1.8, 0);
+    light.addRing(capsule({0, 2.2, 6.55}, {0, 3.5, 5.6}, 0.2, plastic(tangerine).glowing(0.4).inked(0)), 36);
+    light.add(decal(lens, 19, 2)).tilt(-90).at(0, 4.6, 0.6);
+    light.addPair(bolt(0.45).tilt(-90).at(7.6, 1.7, 0));
+    light.add(slab({2.6, 1.2, 1.4}, darkPlastic())).at(0, 1.6, 7.9);
+    light.add(tube({{3, 0.4, -5}, {8, 0.4, -6}, {12, 0.4, -4}}, 0.28, plastic(scarlet)));
+    light.add(tube({{2, 0.4, -5}, {7, 0.4, -7.6}, {12, 0.4, -7}}, 0.28, plastic(azure)));
     return light;
 }
 
@@ -278,7 +279,7 @@ const ItemModels items{exhibit(Item::tint, windowTint, {22, 40}),
                        exhibit(Item::nosSwitch, nitrousSwitch, {26, 14}),
                        exhibit(Item::shifterSkull, skullShifter, {14, 8}),
                        exhibit(Item::pedalsRacing, pedals, {18, 14}),
-                       exhibit(Item::lightDome, domeLight, {14, 58})};
+                       exhibit(Item::lightDome, domeLight, {8, 60})};
 
 } // namespace
 } // namespace painter::item

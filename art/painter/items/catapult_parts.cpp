@@ -126,7 +126,7 @@ Model washerAndDryer() {
     return pair;
 }
 
-const ItemModels items{exhibit(Item::lampPost, lampPost, {38, 22}, 52),
+const ItemModels items{exhibit(Item::lampPost, lampPost, {16, 8}, 50),
                        exhibit(Item::cartShopping, shoppingCart, {68, 14}), exhibit(Item::toilet, toilet, {36, 24}),
                        exhibit(Item::washerAndDryer, washerAndDryer, {18, 14})};
 

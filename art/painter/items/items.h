@@ -12,7 +12,7 @@ namespace painter {
 /// - cabin, facing whoever uses them: steeringWheel 35 x 35 x 9, gauges (four in a pod) 34 x 10 x 8, gps 14 x 14 x 9,
 ///   tabletMount 20 x 26 x 14, tablet 25 x 17 x 1, dashTouchscreen 20 x 12 x 12, cbRadio 27 x 16 x 16,
 ///   policeScannerRed 18 x 22 x 12, nosSwitch 12 x 9 x 8, shifterSkull 12 x 28 x 12, pedalsRacing 32 x 28 x 12,
-///   lightDome 20 x 5 x 12 (lens up), usbRadu 7 long; seats and speakers are pairs, of which see below
+///   lightDome 21 x 5 x 17 (lens up), usbRadu 7 long; seats and speakers are pairs, of which see below
 /// - trunk: speakersSub 80 x 38 x 30, amp 40 x 7 x 24, carComputer (the music player) 24 x 17 x 19, wires 40 x 8 x 30
 /// - engine bay: nos (lying along x in its brackets) 46 x 17 x 16, battery 26 x 22 x 17, fluidContainer 20 x 22 x 12
 /// - roof: antenna 9 x 42 x 18, raked towards -z
