@@ -97,6 +97,8 @@ public:
 
     /// Replaces the trodden earth that reaches to the forest. `std::nullopt` leaves none.
     void ground(std::optional<Material> material) { ground_ = std::move(material); }
+    /// What has been added so far.
+    const Model& models() const { return models_; }
     Part& add(const Model& model) { return models_.add(model); }
     Part& add(const Model& model, const Transform& place) { return add(model) = Part(model, place); }
 
