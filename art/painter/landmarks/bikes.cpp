@@ -95,8 +95,8 @@ Model quadBike(Colour colour) {
     quad.add(rod({0, 0.7, 0.42}, {0, 1.02, 0.32}, 0.022, frame));
     quad.add(handlebars()).at(0, 1.02, 0.34);
     Model pod;
-    pod.add(extrusion(rectangle({0.24, 0.13}, 0.04), 0.06, material::plastic(palette::charcoal))).at(-0.06, 0, -0.035);
-    pod.add(gauge(0.04, 0)).at(-0.11, 0, -0.004);
+    pod.add(extrusion(rectangle({0.24, 0.13}, 0.04), 0.06, material::plastic(palette::charcoal))).at(0.06, 0, -0.035);
+    pod.add(gauge(0.04, 0)).at(0.11, 0, -0.004);
     pod.add(cylinder(0.024, 0.01, material::chrome())).tilt(90).at(0, 0, -0.008).named("ignition");
     pod.add(extrusion(rectangle({0.005, 0.024}), 0.006, material::matte(palette::black), 0));
     quad.add(pod).tilt(-50).turn(180).at(quadBikeIgnition);

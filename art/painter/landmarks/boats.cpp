@@ -73,7 +73,8 @@ Model hull() {
 
 Model hold() {
     Model inside;
-    inside.add(block({-0.82, 0.9, -0.3}, {0.82, 0.95, 1.6}, material::planks()));
+    const Outline floor = symmetric({{0, -0.3}, {0.9, -0.3}, {0.68, 0.7}, {0.36, 1.7}, {0, 2.2}});
+    inside.add(extrusion(floor, 0.04, material::planks())).tilt(90).at(0, 0.93, 0);
     inside.add(block({-0.85, 0.95, -0.3}, {0.85, deckHeight, -0.25}, material::planks(palette::brown)));
     for (const double along : {0.5, 0.57, 0.64, 0.71}) {
         Path rib;

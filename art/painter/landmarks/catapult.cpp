@@ -88,7 +88,7 @@ Model basket(const story::GameState& state) {
         cart.addRow(clamp(0.09).at(0, -0.08, -0.4), 2, {0, 0, 0.8});
     }
     if (state.get(Flag::installedToilet) && !state.get(Flag::knockedDownTower)) {
-        cart.add(itemModel(Item::toilet)).scale(1.2).tilt(-6).at(0, 0.62, 0.02).named("toilet");
+        cart.add(itemModel(Item::toilet)).scale(1.3).tilt(-6).at(0, 0.85, 0.02).named("toilet");
     }
     return secured ? cart : Model(cart.roll(9).turn(12));
 }

@@ -65,7 +65,7 @@ Model magnetSwitch(bool on) {
     handle.add(capsule({-0.07, 0.18, 0}, {0.07, 0.18, 0}, 0.034, material::lacquer(0xe02a1c).glowing(0.15)));
     Model unit;
     unit.add(extrusion(rectangle({0.34, 0.42}, 0.03), 0.02, material::hazard(0.05).sized(0.35)));
-    unit.add(extrusion(rectangle({0.22, 0.3}, 0.02), 0.07, material::paint(palette::red, 0.05, 0.1)));
+    unit.add(extrusion(rectangle({0.22, 0.3}, 0.02), 0.07, material::paint(palette::cream, 0.05, 0.1)));
     unit.add(rod({-0.06, 0, 0.045}, {0.06, 0, 0.045}, 0.02, material::steel()));
     unit.add(handle).tilt(on ? 40 : 140).at(0, 0, 0.045);
     unit.add(sphere(0.028, on ? material::glow(0xff5a30) : material::plastic(palette::maroon))).at(0.22, 0.16, 0.01);

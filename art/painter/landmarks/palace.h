@@ -27,7 +27,7 @@ Model oldBus(const Bus& = {});
 /// The trapdoor's middle in the trailer's floor. It is a hole 0.8 square, without a lid.
 constexpr Vec3 trailerTrapdoor{-0.6, 0.3, 0.4};
 
-/// A pink and cream house trailer without its wheels: 3.4 wide, 2.9 high, from z = -4 to 4. Inside it is panelled in
+/// A pink and cream house trailer without its wheels: 3.4 wide, 3 high, from z = -4 to 4. Inside it is panelled in
 /// wood, 3.2 wide and 7.8 long, with the floor at 0.3 and the ceiling at 2.7. The "door" is on the +x side, from
 /// z = 1.3 to 2.2, and stands open by `door` degrees. Windows, from 1.4 to 2.2 up, are at z = -2.4 on both sides, at
 /// z = 2.4 on the -x side, and in the front wall; the rest is free for furniture and posters.
@@ -36,7 +36,7 @@ Model houseTrailer(double door = 0);
 constexpr double palaceMiddleDeckHeight = 1.9;
 constexpr double palaceRoofDeckHeight = 3.5;
 
-/// The whole palace, 7.5 high, with its face to +x. The bus stands on the origin. The "roof deck" reaches from x = -1.2
+/// The whole palace, 8 high, with its face to +x. The bus stands on the origin. The "roof deck" reaches from x = -1.2
 /// to 4.2 and z = -4.5 to 4.5, and carries the "trailer" (at x = 0.6) and its striped "awning". The "middle deck" is
 /// from x = 1.4 to 4.6 and z = 4.6 to 7.6, with "stairs" down toward +x and a "ladder" up to the roof deck.
 Model odosPalace();
