@@ -33,11 +33,12 @@ std::optional<GameNetworkProvider> providerOf(Market market) {
 
 } // namespace
 
-GameCenter::GameCenter(const BuildSettings& settings, const platform::Platform& platform, Host& host)
-    : settings_(settings), log_(platform.log), network_(platform.gameNetwork), host_(host) {
+GameCenter::GameCenter(const BuildSettings& settings, platform::Log& log, platform::Device& device,
+                       platform::GameNetwork& network, Host& host)
+    : settings_(settings), log_(log), network_(network), host_(host) {
     if (!settings_.features.useGameCenter)
         return;
-    platform.device.onSystemEvent([this](platform::SystemEvent) { initCallback({.type = "system"}); });
+    device.onSystemEvent([this](platform::SystemEvent) { initCallback({.type = "system"}); });
     initGameCenter();
 }
 

@@ -15,7 +15,8 @@ public:
     static constexpr int achievementCount = 15;
 
     /// Sets the market's provider up.
-    GameCenter(const BuildSettings& settings, const platform::Platform& platform, Host& host);
+    GameCenter(const BuildSettings& settings, platform::Log& log, platform::Device& device,
+               platform::GameNetwork& network, Host& host);
 
     /// Takes the names of the achievements from the catalogue.
     void updateLanguageStrings();

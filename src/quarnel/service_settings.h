@@ -54,6 +54,8 @@ struct StoreIds {
     std::string iOSAppId;
     std::string nookAppEAN;
     std::string windowsAppId;
+
+    bool operator==(const StoreIds&) const = default;
 };
 
 /// This game in the stores.

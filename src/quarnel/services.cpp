@@ -15,8 +15,9 @@ Services::Services(const BuildSettings& settings, const platform::Platform& plat
       news(settings, platform, state, host, callHome, packages, storefront),
       carousel(settings, platform, host, callHome, packages, storefront, links, ads),
       serverConfig(settings, platform, state, host, callHome, packages, news, carousel),
-      gamecenter(settings, platform, host), weather(settings.features, state, host),
-      particleEffects(settings.features, platform, state, host, weather), host_(host) {}
+      gamecenter(settings, platform.log, platform.device, platform.gameNetwork, host),
+      weather(settings.features, state, host), particleEffects(settings.features, platform, state, host, weather),
+      host_(host) {}
 
 void Services::languageChosen() {
     callHome.setLanguage(host_.language());

@@ -88,11 +88,10 @@ bool DesktopOutside::showRatingPopup(const StoreListing& listing) {
 }
 
 std::string DesktopOutside::storePage(const StoreListing& listing) const {
-    for (const std::string& id : {listing.androidAppPackageName, listing.iOSAppId, listing.nookAppEAN}) {
-        if (!id.empty())
-            return storeUrl_ + "?id=" + percentEncoded(id);
-    }
-    return storeUrl_;
+    const std::string& id = targetStore_ == "apple"  ? listing.iOSAppId
+                            : targetStore_ == "nook" ? listing.nookAppEAN
+                                                     : listing.androidAppPackageName;
+    return id.empty() ? storeUrl_ : storeUrl_ + "?id=" + percentEncoded(id);
 }
 
 } // namespace platform

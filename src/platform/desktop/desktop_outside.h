@@ -16,8 +16,9 @@ bool launchDetached(Command command);
 /// store's popups.
 class DesktopOutside final : public Outside {
 public:
-    DesktopOutside(std::string storeUrl, std::function<bool(Command)> launch)
-        : storeUrl_(std::move(storeUrl)), launch_(std::move(launch)) {}
+    /// `targetStore` decides by which of its ids the store's page is asked for an app.
+    DesktopOutside(std::string storeUrl, std::function<bool(Command)> launch, std::string targetStore = "none")
+        : storeUrl_(std::move(storeUrl)), targetStore_(std::move(targetStore)), launch_(std::move(launch)) {}
 
     /// Links also come from downloaded news, so anything that could be taken for an option or a local file is refused.
     bool openUrl(std::string_view url) override;
@@ -31,6 +32,7 @@ private:
     std::string storePage(const StoreListing& listing) const;
 
     std::string storeUrl_;
+    std::string targetStore_;
     std::function<bool(Command)> launch_;
 };
 

@@ -57,7 +57,7 @@ public:
         : device_(describeDevice(options), std::random_device()()),
           stage_(timers_, typesetter_, log_, device_.resourceFolder()),
           window_(options.title, device_.resourceFolder() / options.iconPath), audio_(device_.resourceFolder()),
-          outside_(options.storeUrl, launchDetached) {
+          outside_(options.storeUrl, launchDetached, options.targetStore) {
         timers_.setWaker(wakeTheLoop);
     }
 

@@ -26,6 +26,18 @@ TEST_F(DesktopOutsideTest, OpensLinksButNothingThatIsAnOptionOrAFile) {
     EXPECT_FALSE(launchDetached({"no-such-program-anywhere"}));
 }
 
+TEST(DesktopOutside, AsksEachStoreForAnAppByThatStoresOwnId) {
+    for (const auto& [store, id] : {std::pair("apple", "1"), {"nook", "2"}, {"amazon", "3"}}) {
+        Command launched;
+        const auto launch = [&](Command command) {
+            launched = std::move(command);
+            return true;
+        };
+        DesktopOutside("https://store.example/app", launch, store).showStorePopup({"1", "2", "3"});
+        EXPECT_EQ(launched.at(1), std::string("https://store.example/app?id=") + id);
+    }
+}
+
 TEST_F(DesktopOutsideTest, MailCarriesItsWordsEncodedAndOnlyAttachmentsThatExist) {
     const std::string picture = TORQUEMOOR_ASSETS "/icon.png";
     outside.composeMail({"a@b.example", "--help", "é &attach=x\n", {picture, "/no/such.jpg"}});
