@@ -115,8 +115,14 @@ Canvas& Canvas::ring(Vec2 centre, double radius, double thickness, Colour colour
 }
 
 Canvas& Canvas::spray(Vec2 centre, double radius, Colour colour) {
-    sheet().wash(cairo_pattern_create_radial(centre.x, centre.y, 0, centre.x, centre.y, radius), colour,
+    // Unclipped, every puff would be worked out for the whole sheet.
+    cairo_t* pen = sheet().pen;
+    cairo_save(pen);
+    cairo_rectangle(pen, centre.x - radius, centre.y - radius, 2 * radius, 2 * radius);
+    cairo_clip(pen);
+    sheet_->wash(cairo_pattern_create_radial(centre.x, centre.y, 0, centre.x, centre.y, radius), colour,
                  colour.opacity(0));
+    cairo_restore(pen);
     return *this;
 }
 

@@ -83,7 +83,8 @@ Model makeLitter(int kind) {
         thing.add(prism(6, 0.017, 0.014, rusted)).roll(90).at(0, 0.015, 0);
         return thing;
     case 2: return crumpled(cylinder(0.033, 0.11, material::paint(palette::red)), 0.01, 0.06).roll(90).grounded();
-    case 3: return facet({{0, 0.004, 0}, {0.17, 0.02, 0.03}, {0.12, 0.004, 0.11}, {0.03, 0.015, 0.08}}, material::rust());
+    case 3:
+        return facet({{0, 0.004, 0}, {0.17, 0.02, 0.03}, {0.12, 0.004, 0.11}, {0.03, 0.015, 0.08}}, material::rust());
     case 4:
         thing.add(tube({{0, 0.008, 0}, {0.14, 0.014, 0.02}, {0.32, 0.008, -0.01}}, 0.007, material::bark()));
         thing.add(rod({0.14, 0.014, 0.02}, {0.22, 0.01, 0.09}, 0.004, material::bark()));
@@ -95,8 +96,8 @@ Model makeLitter(int kind) {
     case 7: return helix(0.018, 0.11, 7, 0.003, rusted).roll(90).grounded();
     case 8: return pipe(0.032, 0.018, 0.005, material::galvanised());
     default:
-        return tube({{0, 0.005, 0}, {0.1, 0.02, 0.08}, {0.16, 0.005, 0}, {0.08, 0.02, -0.02}, {0.28, 0.005, 0.12}}, 0.004,
-                    material::plastic(palette::blue));
+        return tube({{0, 0.005, 0}, {0.1, 0.02, 0.08}, {0.16, 0.005, 0}, {0.08, 0.02, -0.02}, {0.28, 0.005, 0.12}},
+                    0.004, material::plastic(palette::blue));
     }
 }
 
@@ -147,11 +148,11 @@ Model puddle(double width, int seed) {
         for (double radius = 29; radius < 38; radius += 1.5) {
             wet.polygon(ragged(radius, {50, 50}, index), mud.opacity(0.2));
         }
-        Model pool = laidFlat(wet, 1.7);
-        pool.add(facet(atHeight(ragged(0.48, {}, index), markDepth + 0.001), material::water(0x5f6e70)));
+        Model pool = decal(wet, 1.7, 0.002).tilt(-90);
+        pool.add(facet(atHeight(ragged(0.48, {}, index), 0.003), material::water(0x46524c)));
         return pool;
     });
-    return puddles(seed).scale(width, 0.5, width * 0.7);
+    return puddles(seed).scale(width, 1, width * 0.7);
 }
 
 Model oilStain(double width, int seed) {

@@ -42,7 +42,7 @@ Model makePiece(int index) {
     case 3: return tinSheet({0.7, 1.2}, colour.faded()).tilt(-90);
     case 4: return scrapGear(random.range(0.2, 0.36));
     case 5: return helix(0.1, 0.5, 6, 0.016, paint).roll(90);
-    case 6: return junkWasher(palette::cream).tilt(-60);
+    case 6: return junkWasher(index < pieceKinds ? palette::cream : colour).tilt(-60).scale(0.85);
     case 7: return junkMuffler();
     case 8: return pipe(0.08, 0.012, 1.5, bare).roll(90);
     case 9: return barrel(colour, 0.45).roll(90).scale(0.85);

@@ -33,6 +33,7 @@ Model wreck(const Wreck& = {});
 /// A wreck with everything left to chance.
 Model anyWreck(int seed);
 /// Where the driver's eyes are in a car that stands on its wheels. Look along +z and a little down, lens 75 to 85.
+/// The cabin is dark: give it a `glow` of about 0.3 near the eyes.
 Vec3 driversEye(BodyType);
 
 /// Whole and polished.

@@ -14,7 +14,7 @@ constexpr double seam = 0.008;
 constexpr double lean = 0.26;
 
 const Material paint = material::paint(paintwork);
-const Material underside = material::paint(0x2b2724, 0.35);
+const Material underside = material::paint(0x453c34, 0.3);
 const Material brightwork = material::steel(0.2).coloured(0xd5d9dc).glossy(0.7);
 
 double lowerEdge(const Lines& lines, double z) {

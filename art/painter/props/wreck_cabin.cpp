@@ -6,7 +6,7 @@ namespace coachwork {
 namespace {
 
 constexpr double seatOffset = 0.37;
-const Material vinyl = material::leather(0x3b3734).dirty(0.55);
+const Material vinyl = material::leather(0x6a5a4a).dirty(0.55);
 const Material bright = material::steel(0.15);
 
 Model seat(double width) {

@@ -8,6 +8,8 @@
 #include "settings/backlot.h"
 #include "settings/site.h"
 
+#include <utility>
+
 namespace painter {
 namespace {
 
@@ -25,6 +27,7 @@ public:
         if (yard_.dappled) {
             shade();
         }
+        stage_.add(std::exchange(dressing_, {}));
     }
 
     void distance() {
@@ -36,6 +39,7 @@ public:
             fence();
         }
         forest();
+        stage_.add(std::exchange(dressing_, {}));
     }
 
 private:
@@ -60,6 +64,7 @@ private:
     const Yard& yard_;
     Site site_;
     int seed_;
+    Model dressing_;
     std::vector<std::pair<Vec3, double>> taken_;
 };
 
@@ -78,7 +83,7 @@ void Dresser::strew(double perSquareMetre, int most, const Sower& sow) {
 
 void Dresser::plant(const Model& model, Vec3 point, double radius, double height) {
     if (site_.hasRoom(point, radius, height)) {
-        stage_.add(model).at(point);
+        dressing_.add(model).at(point);
     }
 }
 
@@ -90,20 +95,20 @@ void Dresser::wear() {
     if (!wild()) {
         for (const double depth : {6, 11, 18}) {
             const double heading = site_.square() + dice.spread(depth * 4.5);
-            stage_.add(tireRuts(dice.seed())).turn(heading).at(site_.spot(dice.spread(0.4), depth));
+            dressing_.add(tireRuts(dice.seed())).turn(heading).at(site_.spot(dice.spread(0.4), depth));
         }
     }
     if (yard_.ground == GroundKind::LakeBed) {
         strew(0.25, 90, [&](Vec3 point, Random& random) {
-            stage_.add(mudCracks(4.5, random.seed())).turn(random.angle()).at(point);
+            dressing_.add(mudCracks(4.5, random.seed())).turn(random.angle()).at(point);
         });
     }
     strew(0.3 * yard_.wear, 40, [&](Vec3 point, Random& random) {
         const double width = random.range(0.6, 1.6);
         const int seed = random.seed();
         if (wild()) {
-            stage_.add(groundPatch(GroundKind::ForestFloor, width * 1.5, seed)).at(point);
-        } else if (random.chance(0.3)) {
+            dressing_.add(groundPatch(GroundKind::ForestFloor, width * 1.5, seed)).at(point);
+        } else if (random.chance(0.22) && stage_.camera().depthOf(point) > 3) {
             plant(puddle(width * 1.2, seed).turn(site_.square()), point, width * 0.6, 0.02);
         } else {
             plant(oilStain(width * 0.6, seed), point, width * 0.3, 0);
@@ -158,16 +163,16 @@ void Dresser::weeds() {
 }
 
 void Dresser::shade() {
-    constexpr double height = 11;
+    constexpr double height = 7;
     const Camera& camera = stage_.camera();
     const Vec3 sun = stage_.light().sun;
-    const auto corner = site_.under({dot(sun, camera.right()) < 0 ? -120 : 1400, 760}, 9);
+    const auto corner = site_.under({dot(sun, camera.right()) < 0 ? -200 : 1480, 800}, 9);
     if (!corner || camera.depthOf(*corner) < 2.5 || dot(sun, camera.forward()) > -0.2 || stage_.light().indoors) {
         return;
     }
-    const Vec3 foot = (*corner + sun * (0.84 * height / sun.y)) * Vec3{1, 0, 1};
-    if (camera.depthOf(foot) < -1) {
-        stage_.add(birch(height, seed_)).at(foot);
+    const Vec3 foot = (*corner + sun * (0.9 * height / sun.y)) * Vec3{1, 0, 1};
+    if (camera.depthOf(foot) < -0.5) {
+        dressing_.add(birch(height, seed_)).at(foot);
     }
 }
 
@@ -188,7 +193,7 @@ void Dresser::row(double depth, double gap, Feature (*make)(Backlot, Colour, int
             along += 1;
             continue;
         }
-        stage_.add(feature.model).turn(heading).at(point);
+        dressing_.add(feature.model).turn(heading).at(point);
         taken_.emplace_back(point, feature.radius);
         for (int tuft = 0; tuft < feature.radius * 8 * yard_.weeds; ++tuft) {
             const Vec3 foot = point + around(feature.radius * 0.9, random.angle());
@@ -215,8 +220,8 @@ void Dresser::poles() {
     const Path feet{site_.spot(1.5 * side, yard_.boundary * 0.7),
                     site_.spot(random.range(0.3, 0.7) * side, yard_.boundary - 0.8),
                     site_.spot(-1.3 * side, yard_.boundary + 1)};
-    if (random.chance(0.55) && site_.hasRoom(feet[1], 0.5, 7.5)) {
-        stage_.add(powerLine(feet));
+    if (random.chance(0.35) && site_.hasRoom(feet[1], 0.5, 7.5)) {
+        dressing_.add(powerLine(feet));
     } else {
         plant(lampPost(5.5).turn(site_.square() - 60 * side), site_.spot(0.6 * side, yard_.boundary * 0.75), 0.3, 5.5);
     }
@@ -240,7 +245,7 @@ void Dresser::fence() {
             bay.add(graffiti(2.6, extra)).scale(1, 1, 4).turn(site_.square()).at(middle + Vec3{0, 1.2, 0});
         }
         if (site_.isVacant(middle, 0.5)) {
-            stage_.add(bay);
+            dressing_.add(bay);
         }
         const Vec3 foot = post(across) + around(0.7, site_.square());
         plant(bush(random.range(0.7, 1.5), seed_ + std::lround(across * 9)), foot, 0.8, 1.2);
