@@ -1,5 +1,6 @@
 #include "people/cast.h"
 
+#include "model/kit.h"
 #include "people/wardrobe.h"
 #include "props/seating.h"
 

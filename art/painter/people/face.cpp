@@ -1,5 +1,7 @@
 #include "people/face.h"
 
+#include "model/kit.h"
+
 namespace painter {
 namespace {
 

@@ -1,5 +1,7 @@
 #include "people/figure.h"
 
+#include "model/kit.h"
+
 namespace painter {
 namespace {
 

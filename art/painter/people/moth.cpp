@@ -1,5 +1,7 @@
 #include "people/moth.h"
 
+#include "model/kit.h"
+
 namespace painter {
 namespace {
 

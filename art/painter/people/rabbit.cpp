@@ -1,5 +1,7 @@
 #include "people/rabbit.h"
 
+#include "model/kit.h"
+
 namespace painter {
 namespace {
 

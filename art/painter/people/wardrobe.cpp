@@ -1,5 +1,6 @@
 #include "people/wardrobe.h"
 
+#include "model/kit.h"
 #include "people/figure.h"
 
 namespace painter::wardrobe {

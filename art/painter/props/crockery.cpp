@@ -1,5 +1,7 @@
 #include "props/crockery.h"
 
+#include "model/kit.h"
+
 namespace painter {
 namespace {
 

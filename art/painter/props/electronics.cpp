@@ -1,5 +1,7 @@
 #include "props/electronics.h"
 
+#include "model/kit.h"
+
 namespace painter {
 namespace {
 

@@ -1,5 +1,7 @@
 #include "props/furniture.h"
 
+#include "model/kit.h"
+
 namespace painter {
 namespace {
 

@@ -1,5 +1,7 @@
 #include "props/house_lamps.h"
 
+#include "model/kit.h"
+
 namespace painter {
 namespace {
 

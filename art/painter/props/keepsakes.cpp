@@ -1,5 +1,7 @@
 #include "props/keepsakes.h"
 
+#include "model/kit.h"
+
 namespace painter {
 namespace {
 

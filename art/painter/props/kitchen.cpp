@@ -1,5 +1,6 @@
 #include "props/kitchen.h"
 
+#include "model/kit.h"
 #include "props/furniture.h"
 
 namespace painter {

@@ -1,5 +1,7 @@
 #include "props/rabbitry.h"
 
+#include "model/kit.h"
+
 namespace painter {
 namespace {
 

@@ -1,5 +1,7 @@
 #include "props/seating.h"
 
+#include "model/kit.h"
+
 namespace painter {
 namespace {
 

@@ -1,5 +1,7 @@
 #include "props/wall_hangings.h"
 
+#include "model/kit.h"
+
 namespace painter {
 namespace {
 

@@ -1,5 +1,6 @@
 #include "props/workshop.h"
 
+#include "model/kit.h"
 #include "props/crockery.h"
 
 namespace painter {
