@@ -50,6 +50,31 @@ const char* familyOf(Face face) {
     }
 }
 
+/// The shapes of a line of text. They are laid out large, which keeps the font's hinting out of them, and on a
+/// surface without edges, because Cairo drops letters that lie far outside one.
+struct Letters {
+    Letters(const std::string& words, Face face) {
+        constexpr double layoutSize = 200;
+        cairo_surface_t* endless = cairo_recording_surface_create(CAIRO_CONTENT_ALPHA, nullptr);
+        cairo_t* pen = cairo_create(endless);
+        cairo_select_font_face(pen, familyOf(face), CAIRO_FONT_SLANT_NORMAL,
+                               face == Face::Plain ? CAIRO_FONT_WEIGHT_NORMAL : CAIRO_FONT_WEIGHT_BOLD);
+        cairo_set_font_size(pen, layoutSize);
+        cairo_text_extents_t capital;
+        cairo_text_extents(pen, "H", &capital);
+        capitalHeight = capital.height;
+        cairo_move_to(pen, 0, 0);
+        cairo_text_path(pen, words.c_str());
+        cairo_get_current_point(pen, &width, nullptr);
+        path.reset(cairo_copy_path(pen));
+        cairo_destroy(pen);
+        cairo_surface_destroy(endless);
+    }
+
+    std::unique_ptr<cairo_path_t, void (*)(cairo_path_t*)> path{nullptr, cairo_path_destroy};
+    double width = 0, capitalHeight = 0;
+};
+
 Image blank(Vec2 size, int pixels) {
     const Vec2 extent = size * (pixels / std::max(size.x, size.y));
     return {std::max(2, static_cast<int>(std::lround(extent.x))), std::max(2, static_cast<int>(std::lround(extent.y)))};
@@ -140,35 +165,19 @@ Canvas& Canvas::line(const Outline& outline, double thickness, Colour colour, En
 }
 
 Canvas& Canvas::text(const std::string& words, Vec2 position, double height, Colour colour, const Lettering& style) {
-    // Letters are laid out large and scaled down, which keeps the font's hinting out of their shapes.
-    constexpr double layoutSize = 200;
+    const Letters letters(words, style.face);
     cairo_t* pen = sheet().pen;
-    cairo_save(pen);
-    cairo_identity_matrix(pen);
-    cairo_select_font_face(pen, familyOf(style.face), CAIRO_FONT_SLANT_NORMAL,
-                           style.face == Face::Plain ? CAIRO_FONT_WEIGHT_NORMAL : CAIRO_FONT_WEIGHT_BOLD);
-    cairo_set_font_size(pen, layoutSize);
-    cairo_text_extents_t capital;
-    cairo_text_extents(pen, "H", &capital);
-    cairo_move_to(pen, 0, 0);
-    cairo_text_path(pen, words.c_str());
-    double width = 0;
-    cairo_get_current_point(pen, &width, nullptr);
-    cairo_path_t* letters = cairo_copy_path(pen);
-    cairo_new_path(pen);
-    cairo_restore(pen);
-
-    const double scale = std::max(height / capital.height, 1e-9);
+    const double scale = std::max(height / letters.capitalHeight, 1e-9);
     const cairo_matrix_t lean{1, 0, style.face == Face::Slanted ? -0.25 : 0, 1, 0, 0};
     cairo_save(pen);
     cairo_translate(pen, position.x, position.y);
     cairo_rotate(pen, radians(style.angle));
     cairo_transform(pen, &lean);
-    cairo_scale(pen, std::min(scale, style.width / std::max(width, 1.0)), scale);
-    cairo_translate(pen, -width * static_cast<int>(style.align) / 2, capital.height / 2);
-    cairo_append_path(pen, letters);
+    cairo_scale(pen, std::min(scale, style.width / std::max(letters.width, 1.0)), scale);
+    cairo_translate(pen, -letters.width * static_cast<int>(style.align) / 2, letters.capitalHeight / 2);
+    cairo_append_path(pen, letters.path.get());
     cairo_restore(pen);
-    cairo_path_destroy(letters);
+
     if (style.edge > 0) {
         sheet_->dip(style.edgeColour);
         cairo_set_line_width(pen, 2 * style.edge);

@@ -11,11 +11,15 @@ constexpr int tableSide = 64;
 constexpr int entriesPerBump = 4;
 constexpr double tableUnit = 16000;
 
-// Looking noise up is several times quicker than working it out, and shading does little else.
+constexpr std::size_t rowStride = tableSide + 1;
+constexpr std::size_t sliceStride = rowStride * rowStride;
+
+// Looking noise up is several times quicker than working it out, and shading does little else. The table repeats its
+// first entries at each far side, so that the neighbours of any entry are a fixed step away.
 std::vector<std::int16_t> noiseTable() {
-    std::vector<std::int16_t> table(std::size_t{tableSide} * tableSide * tableSide);
+    std::vector<std::int16_t> table(sliceStride * rowStride);
     for (std::size_t index = 0; index < table.size(); ++index) {
-        const glm::vec3 entry(index % tableSide, index / tableSide % tableSide, index / tableSide / tableSide);
+        const glm::vec3 entry(index % rowStride, index / rowStride % rowStride, index / sliceStride);
         const float value = glm::perlin((entry + 0.5F) / float{entriesPerBump}, glm::vec3(tableSide / entriesPerBump));
         table[index] = static_cast<std::int16_t>(value * 1.6 * tableUnit);
     }
@@ -36,19 +40,20 @@ Colour Random::colour() {
 
 double noise(Vec3 point) {
     static const std::vector<std::int16_t> table = noiseTable();
-    constexpr double positive = 1 << 28;
-    constexpr std::int64_t wrap = tableSide - 1;
-    const Vec3 p = point * entriesPerBump + Vec3{positive, positive, positive};
-    const auto x = static_cast<std::int64_t>(p.x);
-    const auto y = static_cast<std::int64_t>(p.y);
-    const auto z = static_cast<std::int64_t>(p.z);
-    const Vec3 share = p - Vec3{x, y, z};
-    const auto row = [&](std::int64_t atY, std::int64_t atZ) {
-        const std::int16_t* entries = &table[((atZ & wrap) * tableSide + (atY & wrap)) * tableSide];
-        return mix(entries[x & wrap], entries[(x + 1) & wrap], share.x);
+    // In fixed point: the high bits find the entry, and the low ones say how far it is to the next.
+    constexpr int bits = 14;
+    constexpr int unit = 1 << bits;
+    const auto x = static_cast<std::int64_t>(point.x * (entriesPerBump * unit));
+    const auto y = static_cast<std::int64_t>(point.y * (entriesPerBump * unit));
+    const auto z = static_cast<std::int64_t>(point.z * (entriesPerBump * unit));
+    const auto whole = [](std::int64_t place) { return place >> bits & (tableSide - 1); };
+    const auto blend = [](int a, int b, std::int64_t place) {
+        return a + ((b - a) * static_cast<int>(place & (unit - 1)) >> bits);
     };
-    return mix(mix(row(y, z), row(y + 1, z), share.y), mix(row(y, z + 1), row(y + 1, z + 1), share.y), share.z) *
-           (1 / tableUnit);
+    const auto row = [&](const std::int16_t* entry) { return blend(entry[0], entry[1], x); };
+    const auto slice = [&](const std::int16_t* entry) { return blend(row(entry), row(entry + rowStride), y); };
+    const std::int16_t* entry = &table[whole(z) * sliceStride + whole(y) * rowStride + whole(x)];
+    return blend(slice(entry), slice(entry + sliceStride), z) * (1 / tableUnit);
 }
 
 double layeredNoise(Vec3 point, int layers) {

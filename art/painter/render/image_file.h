@@ -8,7 +8,7 @@
 namespace painter {
 
 /// Writes a PNG or a JPEG, as the path's ending says, and makes its folder if need be.
-void writeImage(const Image&, const std::filesystem::path&, int jpegQuality = 88);
+void writeImage(const Image&, const std::filesystem::path&, int jpegQuality = 85);
 Image readJpeg(const std::filesystem::path&);
 
 Image cropped(const Image&, Region);

@@ -6,7 +6,7 @@
 namespace painter {
 namespace {
 
-constexpr int tileSamples = 256;
+constexpr int tileSamples = 192;
 /// Soft light is averaged over the 8 x 8 samples in which its directions repeat, sunlight over 4 x 4.
 constexpr int softRadius = 4;
 constexpr int sunRadius = 2;
