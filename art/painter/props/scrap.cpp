@@ -105,8 +105,8 @@ Model spilledScrap(double width, int seed) {
     Random random(seed);
     Model spill;
     for (int index = 0; index < 4 + width * width * 4; ++index) {
-        spill.add(scrapPiece(random.seed()))
-            .scale(random.range(0.35, 0.6))
+        spill.add(smallScrap(random.seed()))
+            .scale(random.range(0.7, 1.1))
             .tilt(random.spread(12))
             .turn(random.angle())
             .at(random.inDisc(width / 2 - 0.15));
@@ -117,6 +117,13 @@ Model spilledScrap(double width, int seed) {
 Model scrapPiece(int seed) {
     static const auto pieces = variants<pieceKinds * 3>([](int index) { return centredPiece(index).grounded(); });
     return pieces(seed);
+}
+
+Model smallScrap(int seed) {
+    constexpr std::array kinds{0, 3, 4, 5, 7, 8, 11, 12, 13, 16, 17, 18};
+    Random random(seed);
+    const int kind = random.pick(kinds);
+    return scrapPiece(kind + pieceKinds * random.below(3)).scale(0.55);
 }
 
 Model tinSheet(Vec2 size, Colour colour, double rust) {

@@ -11,6 +11,8 @@ Model scrapHeap(double width = 5, double height = 2.2, int seed = 0);
 Model spilledScrap(double width = 2, int seed = 0);
 /// One thing from the heap, 0.4 to 1.4 long, lying on the ground.
 Model scrapPiece(int seed);
+/// The same at half the size, but only of things that come in any size: no doors, tires or washers.
+Model smallScrap(int seed);
 
 /// A buckled sheet of roofing with real ribs, upright: tilt it to lean or lie.
 Model tinSheet(Vec2 size = {0.9, 1.9}, Colour = palette::silver, double rust = 0.5);

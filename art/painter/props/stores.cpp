@@ -11,7 +11,7 @@ Model ribbedWall(double width, double height, const Material& material) {
     const auto point = [&](double u, double v) {
         return Vec3{(u - 0.5) * width, v * height, std::clamp(0.04 * cosine(360 * u * ribs), -0.022, 0.022)};
     };
-    return surface(point, ribs * 8, 1, material);
+    return surface(point, ribs * 8, 1, material.inked(0.25));
 }
 
 /// Hinged at x = 0 and reaching towards +x.

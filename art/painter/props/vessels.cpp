@@ -38,8 +38,8 @@ Model makeBale(int seed) {
             .aim(Vec3{std::abs(spot.z), 0, std::abs(spot.x)} + random.within({0.4, 0.4, 0.4}))
             .at(spot * half * 0.96 + Vec3{0, half.y, 0});
     }
-    const Model strap = extrusion(rectangle({0.95, 0.9}, 0.09), {rectangle({0.93, 0.88}, 0.08)}, 0.025,
-                                  material::plastic(charcoal), 0);
+    const Model strap =
+        extrusion(rectangle({0.95, 0.9}, 0.09), {rectangle({0.93, 0.88}, 0.08)}, 0.025, material::plastic(charcoal), 0);
     bale.addRow(strap.turn(90).at(-0.36, half.y, 0), 3, {0.36, 0, 0});
     return bale;
 }
@@ -55,7 +55,8 @@ const Models models{
 
 Model gasCylinder(Colour colour) {
     Model bottle = cylinder(0.115, 1.1, material::paint(colour).printed(banded(30, 14)));
-    bottle.add(lathe(joined({arc({0, 1.09}, 0.115, 0, 70, 6), {{0.035, 1.25}, {0, 1.25}}}), material::paint(palette::cream)));
+    bottle.add(
+        lathe(joined({arc({0, 1.09}, 0.115, 0, 70, 6), {{0.035, 1.25}, {0, 1.25}}}), material::paint(palette::cream)));
     bottle.add(valve()).at(0, 1.25, 0);
     return bottle;
 }
@@ -130,8 +131,8 @@ Model plasticJug(Colour colour) {
 }
 
 Model bottleClutter(double width, int seed) {
-    static const std::array things{glassBottle(), glassBottle(0x6b3a14), plasticJug(), oilTin(), glassBottle(0x7fb0b0),
-                                   plasticJug(palette::lime), oilTin(palette::red)};
+    static const std::array things{glassBottle(),         glassBottle(0x6b3a14),     plasticJug(),        oilTin(),
+                                   glassBottle(0x7fb0b0), plasticJug(palette::lime), oilTin(palette::red)};
     Random random(seed);
     Model clutter;
     const int count = 3 + static_cast<int>(width * width * 10);
@@ -163,8 +164,8 @@ Model oddsAndEnds(int seed) {
     carton.add(box({0.16, 0.09, 0.002}, material::matte(palette::cream), 0)).at(0.1, 0.06, 0.204);
     Random random(seed);
     for (int index = 0; index < 13; ++index) {
-        const int kind = random.pick({0, 4, 5, 7, 13, 16, 17, 19, 23, 24, 32, 34});
-        carton.add(scrapPiece(kind).sized(random.range(0.17, 0.28)))
+        const Model thing = smallScrap(random.seed());
+        carton.add(thing.sized(random.range(0.17, 0.28)))
             .tilt(random.range(10, 70))
             .turn(random.angle())
             .at(random.within({0.16, 0.04, 0.08}) + Vec3{0, 0.27, 0});

@@ -204,7 +204,7 @@ Model wreckStack(int layers, int seed) {
         stack.add(crushedCar(seed * 7 + layer * 5))
             .roll(random.spread(layer > 0 ? 3 : 0))
             .turn(heading + random.spread(7))
-            .at({random.spread(0.12), layer * 0.6, random.spread(0.3)});
+            .at({random.spread(0.12), layer * 0.53, random.spread(0.3)});
     }
     return stack;
 }

@@ -43,7 +43,7 @@ Model rivalsCar(BodyType, Colour, int number, Colour stripes = palette::white);
 
 /// Flattened to about 0.75 high.
 Model crushedCar(int seed);
-/// Crushed cars on top of each other, 0.6 to a layer, 2 wide and 4.7 long (along z).
+/// Crushed cars on top of each other, 0.53 to a layer, 2 wide and 4.7 long (along z).
 Model wreckStack(int layers, int seed = 0);
 /// What comes out of the crusher: 1.2 x 0.9 x 1.0.
 Model cubedCar(Colour, int seed = 0);

@@ -68,7 +68,7 @@ Feature tallFeature(Backlot backlot, Colour accent, int seed) {
                    : backlot) {
     case Wrecks: {
         const int layers = random.between(3, 7);
-        return {wreckStack(layers, seed % 1000).turn(90), 2.4, layers * 0.62};
+        return {wreckStack(layers, seed % 1000).turn(90), 2.4, layers * 0.56};
     }
     case Scrap: return {heaps(seed).turn(random.angle()), 3 + seed % 4 * 0.5, 2.8 + seed % 4 * 0.55};
     case Tires: return {tireHeaps(seed).turn(random.angle()), 2.5, 2.3};

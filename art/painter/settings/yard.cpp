@@ -123,7 +123,7 @@ void Dresser::debris() {
           [&](Vec3 point, Random& random) { plant(litter(random.seed()).turn(random.angle()), point, 0.1, 0.04); });
     strew(wild() ? 0 : 0.09 * yard_.litter, 130, [&](Vec3 point, Random& random) {
         if (stage_.camera().depthOf(point) > 6) {
-            plant(scrapPiece(random.seed()).scale(0.55).turn(random.angle()), point, 0.4, 0.3);
+            plant(smallScrap(random.seed()).turn(random.angle()), point, 0.4, 0.3);
         }
     });
 }
