@@ -97,7 +97,7 @@ bool paintViews(const Arguments& arguments) {
     const Studio studio(arguments.assets());
     std::mutex layoutFiles;
     return forEachStagedView(studio, arguments, [&](const story::View& view) {
-        const Survey survey(studio, view, Survey::Extent::Whole);
+        const Survey survey(studio, view, stageOf(view), Survey::Extent::Whole);
         const ViewLayout layout = fittedLayout(studio.layout, survey);
         if (!arguments.has("dry")) {
             const std::vector<Image> layers = cutLayers(survey, Plan(survey.looks, layout.boxes));
@@ -114,7 +114,8 @@ bool paintViews(const Arguments& arguments) {
 bool proveViews(const Arguments& arguments) {
     const Studio studio(arguments.assets());
     return forEachStagedView(studio, arguments, [&](const story::View& view) {
-        const Survey survey(studio, view, arguments.has("quick") ? Survey::Extent::Quick : Survey::Extent::Whole);
+        const Survey survey(studio, view, stageOf(view),
+                            arguments.has("quick") ? Survey::Extent::Quick : Survey::Extent::Whole);
         const ViewLayout layout(studio.layout, view);
         return together({proveFiles(survey, layout, studio.assets), proveStage(studio, survey, layout)});
     });

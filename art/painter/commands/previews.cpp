@@ -99,7 +99,7 @@ Image picture(const Studio& studio, const story::View& view, const Look& look, F
         image = Canvas(image, 1).fill(palette::slate).image();
     } else {
         Workshop workshop;
-        const Scene scene(studio, workshop, view, look);
+        const Scene scene(studio, workshop, view, look, stageOf(view));
         image = render(scene.shot(), film);
         probe = arguments.has("links") ? std::optional<Probe>(scene) : std::nullopt;
     }

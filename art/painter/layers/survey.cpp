@@ -5,14 +5,14 @@
 
 namespace painter {
 
-Survey::Survey(const Studio& studio, const story::View& surveyed, Extent extent)
+Survey::Survey(const Studio& studio, const story::View& surveyed, const StageFunction& set, Extent extent)
     : view(surveyed), looks(studio.history.looks(view)), scenes(looks.size()), probes(looks.size()) {
     const std::size_t usual = std::ranges::count(looks, Look::Met::Usually, &Look::met);
     const std::set<std::size_t> few{0, byPreference(looks).front(), usual / 2};
     Workshop workshop;
     for (std::size_t index = 0; index < looks.size(); ++index) {
         if (extent == Extent::Whole || few.contains(index)) {
-            scenes[index].emplace(studio, workshop, view, looks[index]);
+            scenes[index].emplace(studio, workshop, view, looks[index], set);
         }
     }
     inParallel(static_cast<int>(looks.size()), [&](int index) {

@@ -9,7 +9,7 @@ struct Survey {
     enum class Extent { Whole, Quick };
 
     /// A quick survey leaves all but a few scenes and probes empty.
-    Survey(const Studio&, const story::View&, Extent);
+    Survey(const Studio&, const story::View&, const StageFunction&, Extent);
 
     /// The probe of the look that shows just these overlays, if there is one.
     const Probe* probeShowing(OverlaySet) const;

@@ -42,7 +42,7 @@ Vec3 graded(Vec3 light) {
     const double peak = std::max({light.x, light.y, light.z, 1e-6});
     const Vec3 rolled = mix({film(light.x), film(light.y), film(light.z)}, light * (film(peak) / peak),
                             0.45 * smoothstep(3.5, 1, peak));
-    const Vec3 lifted = rolled + Vec3{0.002, 0.003, 0.007} * (1 - film(peak));
+    const Vec3 lifted = rolled + Vec3{0.0006, 0.001, 0.003} * (1 - film(peak));
     return {encode(lifted.x), encode(lifted.y), encode(lifted.z)};
 }
 

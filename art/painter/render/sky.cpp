@@ -113,7 +113,7 @@ Vec3 Sky::hazeColour(Vec3 direction) const {
 }
 
 double Sky::hazeShare(double distance) const {
-    const double thickness = lighting_.haze * std::max(distance - 7, 0.0) / 75;
+    const double thickness = lighting_.haze * std::max(distance - 11, 0.0) / 80;
     return 0.27 * thickness / (1 + thickness);
 }
 

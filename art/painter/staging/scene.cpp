@@ -5,7 +5,7 @@
 namespace painter {
 namespace {
 
-Stage setUp(Stage stage, const std::function<void(Stage&)>& set, const std::string& name) {
+Stage setUp(Stage stage, const StageFunction& set, const std::string& name) {
     try {
         set(stage);
     } catch (const std::exception& error) {
@@ -14,17 +14,18 @@ Stage setUp(Stage stage, const std::function<void(Stage&)>& set, const std::stri
     return stage;
 }
 
-const ViewStage& stageOf(const story::View& view) {
+} // namespace
+
+const StageFunction& stageOf(const story::View& view) {
     if (const std::size_t count = Stages::all().count(view.id); count != 1) {
         throw std::runtime_error(std::to_string(view.id) + (count == 0 ? " has no stage" : " has several stages"));
     }
-    return Stages::all().find(view.id)->second;
+    return Stages::all().find(view.id)->second.set;
 }
 
-} // namespace
-
-Scene::Scene(const Studio& studio, Workshop& workshop, const story::View& view, const Look& look)
-    : Scene(setUp({studio, workshop, &view, &look}, stageOf(view).set, std::to_string(view.id)), workshop) {}
+Scene::Scene(const Studio& studio, Workshop& workshop, const story::View& view, const Look& look,
+             const StageFunction& set)
+    : Scene(setUp({studio, workshop, &view, &look}, set, std::to_string(view.id)), workshop) {}
 
 Scene::Scene(const Studio& studio, Workshop& workshop, const Still& still)
     : Scene(setUp({studio, workshop, nullptr, nullptr}, still.set, still.key), workshop) {}

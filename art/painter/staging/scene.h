@@ -6,6 +6,8 @@
 
 namespace painter {
 
+using StageFunction = std::function<void(Stage&)>;
+
 /// What a stage has to say to the proofs.
 struct Remarks {
     std::string excuse;
@@ -18,8 +20,8 @@ struct Remarks {
 /// A stage that has been set, ready for tracing.
 class Scene {
 public:
-    /// Throws if the view has no stage, and passes on what the stage throws under the view's name.
-    Scene(const Studio&, Workshop&, const story::View&, const Look&);
+    /// Passes on what the stage throws, under the picture's name.
+    Scene(const Studio&, Workshop&, const story::View&, const Look&, const StageFunction&);
     Scene(const Studio&, Workshop&, const Still&);
 
     Shot shot() const { return {world_, camera_, lighting_}; }
@@ -39,5 +41,7 @@ private:
 };
 
 bool hasStage(const story::View&);
+/// Throws unless the view has exactly one.
+const StageFunction& stageOf(const story::View&);
 
 } // namespace painter
