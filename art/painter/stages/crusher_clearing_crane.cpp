@@ -1,0 +1,163 @@
+#include "stages/crusher_clearing.h"
+
+#include "car/project_car.h"
+#include "items/items.h"
+#include "landmarks/bikes.h"
+#include "landmarks/boats.h"
+#include "landmarks/crane.h"
+#include "landmarks/trucks.h"
+#include "props/barrel.h"
+#include "props/crockery.h"
+#include "props/fences.h"
+#include "props/scrap.h"
+#include "props/stores.h"
+#include "props/workshop.h"
+#include "props/wreck.h"
+
+// The crane, and Gran's coupe on and under it.
+namespace painter {
+
+Model clearing::crane(double boom, double cable, bool magnetOn) {
+    return crawlerCrane({.boom = boom, .cable = cable, .magnetOn = magnetOn}).anchored().mirror();
+}
+
+namespace {
+
+using clearing::crane;
+using clearing::yard;
+
+/// The wreck with its roof at the origin, hanging a little askew.
+Model hangingCar() {
+    return Model(projectCar(carAt(CarStage::Wreck)).at(-car::roofTop)).tilt(4).roll(-3);
+}
+
+/// The car on the magnet, against the sky.
+void underTheMagnet(Stage& stage) {
+    stage.camera({0, 1.6, 9}, {0, 4.6, 0}, 62);
+    stage.sun(-40, 28);
+    const Vec3 roof = stage.point({660, 150}, on::depth(7));
+    const Model turned = crane(52, 5.4).turn(-28);
+    const Bounds magnet = turned.boundsOf("magnet");
+    stage.add(turned).at(roof - Vec3{magnet.centre().x, magnet.low.y, magnet.centre().z});
+    dressYard(stage, yard);
+    if (stage.shows(8322))
+        stage.add(hangingCar()).turn(-72).at(roof).subject(4939);
+}
+
+/// The ladder up to the cab, with the wrench left on a rung.
+void ladder(Stage& stage) {
+    stage.camera({3.05, 2.05, 0.05}, {1.95, 2.6, 0.82}, 72);
+    stage.sun(-25, 24);
+    stage.add(crane());
+    stage.subject(4952, "ladder");
+    dressDistance(stage, yard);
+    if (stage.shows(8303)) // Its jaw is hooked over a rung.
+        stage.add(itemModel(Item::wrench).roll(62).centred().sized(0.36)).turn(105).at(2.02, 2.57, 0.88).subject(4950);
+}
+
+/// The cab: the magnet's switch, and the clearing beyond the glass.
+void cab(Stage& stage) {
+    const bool hasDropped = stage.shows(11109);
+    stage.camera({0.87, 4.62, 0.25}, {0.78, 4.05, 2.4}, 66);
+    stage.sun(-50, 30);
+    stage.glow({0.9, 4.7, 0.9}, 0.6);
+    stage.add(crane(48, 1, !hasDropped));
+    stage.subject(4943, "switch");
+    stage.put(coffeeMug(palette::white), {800, 452}, on::depth(1.5));
+
+    stage.keepClear(Region{0, 1280, 150, 450});
+    stage.put(semiTruck().turn(60), {290, 235});
+    stage.put(cabinCruiser().turn(80), {560, 200});
+    stage.put(quadBike().turn(60), {400, 330});
+    stage.put(tornSeat().turn(160), {290, 400});
+    dressYard(stage, yard);
+
+    // From up here Wren can spot what lies about the clearing.
+    const auto glimpse = [&](story::PictureId overlay, Item item, Vec2 pixel) {
+        if (stage.shows(overlay))
+            stage.put(itemModel(item).sized(0.9).turn(180), pixel);
+    };
+    glimpse(11153, Item::speakersRear, {270, 285});
+    glimpse(11209, Item::lightDome, {345, 420});
+    glimpse(11219, Item::keyUgly, {455, 352});
+    glimpse(11222, Item::drill, {520, 240});
+    glimpse(11227, Item::sparkPlugs, {245, 360});
+    glimpse(11230, Item::speakersSide, {440, 245});
+
+    if (!hasDropped)
+        stage.add(hangingCar()).turn(115).at(stage.point({720, 10}, on::depth(13)));
+    if (stage.shows(11138))
+        stage.put(projectCar(carAt(CarStage::Wreck)).turn(140), {760, 300});
+    if (stage.shows(11232))
+        stage.stand(itemModel(Item::policeScannerRed).turn(190), stage.link(4945), on::depth(1.5));
+}
+
+/// The whole crane, with the car above it or before it.
+void craneYard(Stage& stage) {
+    stage.camera({0, 1.75, 6}, {0, 1.45, 0}, 60);
+    stage.sun(-42, 30);
+    stage.put(crane(50, 1).turn(-66), {790, 428});
+    stage.put(wreckStack(3, 1).turn(70), {280, 450}).subject(4979);
+    stage.put(barrel(palette::red), {1180, 600});
+    stage.put(barrel(palette::blue).turn(60), {1255, 560});
+    stage.put(tireStack(5, 2), {10, 560});
+    stage.put(steelToolbox().turn(-25), {1130, 690});
+    stage.keepClear(Region{600, 1000, 250, 500});
+    stage.keepClear(Region{60, 1110, 480, 720});
+    dressYard(stage, yard);
+
+    if (stage.shows(8323))
+        stage.add(hangingCar()).turn(-80).at(stage.point({665, -60}, on::depth(8.6)));
+    else if (!stage.shows(8335))
+        stage.put(projectCar(stage.state()).turn(-84), {590, 655});
+}
+
+/// The car where it fell, nose to +z, with the crane behind it and the clutter of the work around.
+void crashSite(Stage& stage, const GameState& state, const CarPose& pose = {}) {
+    stage.add(crane(50, 1)).turn(24).at(-10, 0, -5);
+    stage.add(fenceBetween(FenceKind::Tin, {-7.5, 0, 8}, {-8, 0, 1}, 3, 1, palette::teal));
+    stage.add(scrapHeap(7, 3, 4)).at(-0.5, 0, -9);
+    stage.add(wreckStack(3, 1)).turn(20).at(-4, 0, 9);
+    stage.add(barrel(palette::red)).at(-2.6, 0, -3.4);
+    stage.add(tireStack(4, 2)).at(-2.4, 0, 3.6);
+    stage.add(oddsAndEnds(1)).turn(30).at(1.75, 0, -2.6);
+    stage.add(oilTin()).at(1.5, 0, 2.2);
+    stage.keepClear(projectCar(carAt(CarStage::Wreck)).bounds());
+    dressYard(stage, yard);
+    stage.add(projectCar(state, pose));
+}
+
+/// The sagging door, and the mirror that comes off first.
+void door(Stage& stage) {
+    stage.camera({3.3, 1.35, 0.5}, {0.9, 0.92, -0.1}, 60);
+    stage.sun(-35, 30);
+    crashSite(stage, stage.state());
+}
+
+/// The buckled hood, the headlights and the grill.
+void front(Stage& stage) {
+    stage.camera({0.3, 1.2, 4.1}, {0, 0.62, 2.2}, 60);
+    stage.sun(40, 30);
+    crashSite(stage, stage.state());
+}
+
+/// The old straight six, under the open hood.
+void engineBay(Stage& stage) {
+    const CarCamera shot = carCamera(CarShot::Bay);
+    stage.camera(shot.position, shot.target, shot.lens);
+    stage.sun(40, 45);
+    crashSite(stage, stage.state(), carPose(CarShot::Bay));
+}
+
+/// The trunk lid and Gran's old plate.
+void back(Stage& stage) {
+    stage.camera({0.55, 1.2, -4.5}, {0.25, 0.83, -2.3}, 60);
+    stage.sun(-45, 30);
+    crashSite(stage, stage.state());
+}
+
+const Stages stages{{1547, underTheMagnet}, {1543, ladder}, {1542, cab},       {1548, craneYard},
+                    {1544, door},           {1546, front},  {1545, engineBay}, {1541, back}};
+
+} // namespace
+} // namespace painter
