@@ -13,6 +13,7 @@ int main() try {
         .resourceFolder = resourceFolder(),
         .environment = countsAsSimulator() ? platform::Environment::simulator : platform::Environment::device,
         .targetStore = std::string(nameOf(settings.market)),
+        .storeUrl = settings.links.storePage,
     });
     game::Quarnel game(settings, desktop.platform());
     game.initiateGame();

@@ -1,5 +1,7 @@
 #include "core/messages.h"
 
+#include "quarnel/replace_all.h"
+
 #include <fmt/core.h>
 
 namespace core {
@@ -8,11 +10,9 @@ namespace {
 constexpr int plainFace = 1;
 constexpr int faceCount = 5;
 
-void replaceAll(std::string& text, std::string_view placeholder, std::string_view value) {
-    if (value.empty())
-        return;
-    for (auto at = text.find(placeholder); at != std::string::npos; at = text.find(placeholder, at + value.size()))
-        text.replace(at, placeholder.size(), value);
+void fillIn(std::string& text, std::string_view placeholder, std::string_view value) {
+    if (!value.empty())
+        text = quarnel::replaceAll(std::move(text), placeholder, value);
 }
 
 } // namespace
@@ -41,8 +41,8 @@ std::string Messages::messageGet(story::MessageId id) {
 
 std::string Messages::messageGet(story::MessageId id, const Placeholders& placeholders) {
     std::string text = messageGet(id);
-    replaceAll(text, "XXXX", placeholders.xxxx);
-    replaceAll(text, "YYYY", placeholders.yyyy);
+    fillIn(text, "XXXX", placeholders.xxxx);
+    fillIn(text, "YYYY", placeholders.yyyy);
     return text;
 }
 

@@ -12,6 +12,9 @@ namespace {
 
 using Fault = std::optional<std::string>;
 
+/// The save file keeps numbers as doubles, which count exactly up to here.
+constexpr std::int64_t largestWholeNumber = std::int64_t{1} << 53;
+
 struct NumberRule {
     std::string key;
     std::int64_t least;
@@ -124,7 +127,7 @@ std::optional<std::int64_t> wholeNumber(std::string_view text) {
     if (!looksLikeWholeNumber(text) ||
         std::from_chars(text.data(), text.data() + text.size(), number).ec != std::errc())
         return std::nullopt;
-    return number;
+    return number >= -largestWholeNumber && number <= largestWholeNumber ? std::optional(number) : std::nullopt;
 }
 
 Fault findConfigFault(const ConfigPairs& pairs, const ServerSettings& server, ServerKeyCheck keyCheck) {

@@ -30,6 +30,7 @@ TEST(ConfigText, RejectsAConfigurationWithoutVersionOrTrueKey) {
         {"NEW_SERVER_CONFIG=+7", "Server data not parse-able."},
         {"NEW_SERVER_CONFIG=-", "Server data not parse-able."},
         {"NEW_SERVER_CONFIG=9223372036854775808", "Server data not parse-able."},
+        {"NEW_SERVER_CONFIG=-9007199254740993", "Server data not parse-able."},
         {"NEW_SERVER_CONFIG=7:ERROR=x", "Contains an error code."},
         {"NEW_SERVER_CONFIG=-7", "Server data has no key."},
         {"NEW_SERVER_CONFIG=7:NEW_SERVER_CONFIG_KEY=e395c1", "Invalid server key."},
