@@ -67,13 +67,11 @@ private:
         }
         return layeredNoise(place_ * frequency, layers);
     }
+    /// The place, leaning so that flat faces do not run along the noise's grid and show its repeats.
+    Vec3 askew() const { return {place_.x + 0.61 * place_.y, place_.y - 0.47 * place_.z, place_.z + 0.37 * place_.x}; }
     double speckle(double frequency) const {
         const double strength = visible(frequency);
-        return strength > 0
-                   ? strength *
-                         noise(Vec3{place_.x + 0.6 * place_.y, place_.y - 0.5 * place_.z, place_.z + 0.4 * place_.x} *
-                               frequency)
-                   : 0;
+        return strength > 0 ? strength * noise(askew() * frequency) : 0;
     }
     /// Noise that is drawn out along the shape.
     double fibres(double along, double across) const {
@@ -81,8 +79,8 @@ private:
         return strength > 0 ? strength * noise(grain_ * Vec3{along, across, across}) : 0;
     }
     void roughen(double frequency, double amount) {
-        if (const double strength = visible(frequency) * amount; strength > 0) {
-            finish_.normal += noiseVector(place_ * frequency) * strength;
+        if (const double strength = visible(1.7 * frequency) * amount; strength > 0) {
+            finish_.normal += noiseVector(askew() * frequency) * strength;
         }
     }
     void slope(double across, double up) { finish_.normal += acrossAxis_ * across + upAxis_ * up; }
@@ -381,7 +379,7 @@ void Coats::rust() {
             mix({0.26, 0.085, 0.028}, {0.075, 0.034, 0.022},
                 saturate(0.2 + 0.55 * smoothstep(0, 0.25, depth) - 0.45 * smoothstep(0.3, 0.9, depth) + 0.6 * scale));
         blend(rusted * (1 + 0.3 * speckle(170)), bare);
-        roughen(75, 0.2 * bare);
+        roughen(55, 0.13 * bare);
         finish_.gloss *= 1 - 0.9 * bare;
         finish_.metal *= 1 - bare;
     }

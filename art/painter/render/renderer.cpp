@@ -49,9 +49,12 @@ Vec3 graded(Vec3 light) {
 /// A block of samples with a rim of spare ones, so that every sample inside has all its neighbours.
 class Tile {
 public:
-    Tile(const Shot& shot, Film film, Region pixels)
+    /// `samples` is working memory, which is slow to come by and so is handed from tile to tile.
+    Tile(const Shot& shot, Film film, Region pixels, std::vector<Sample>& samples)
         : shot_(shot), film_(film), pixels_(pixels), tracer_(shot, film.scale() * film.samples),
-          columns_(pixels.width() * film.samples + 2 * margin), rows_(pixels.height() * film.samples + 2 * margin) {
+          columns_(pixels.width() * film.samples + 2 * margin), rows_(pixels.height() * film.samples + 2 * margin),
+          samples_(samples) {
+        samples_.clear();
         samples_.reserve(static_cast<std::size_t>(columns_) * rows_);
         for (int row = 0; row < rows_; ++row) {
             for (int column = 0; column < columns_; ++column) {
@@ -176,7 +179,7 @@ private:
     Region pixels_;
     Tracer tracer_;
     int columns_, rows_;
-    std::vector<Sample> samples_;
+    std::vector<Sample>& samples_;
 };
 
 } // namespace
@@ -193,7 +196,10 @@ void render(const Shot& shot, Film film, const std::vector<Region>& regions, Ima
             tiles.push_back({x(index % across), x(index % across + 1), y(index / across), y(index / across + 1)});
         }
     }
-    inParallel(static_cast<int>(tiles.size()), [&](int index) { Tile(shot, film, tiles[index]).develop(image); });
+    inParallel(static_cast<int>(tiles.size()), [&](int index) {
+        thread_local std::vector<Sample> samples;
+        Tile(shot, film, tiles[index], samples).develop(image);
+    });
 }
 
 Image render(const Shot& shot, Film film) {

@@ -18,7 +18,7 @@ struct Film {
 };
 
 constexpr Film finalFilm{1280, 2};
-constexpr Film previewFilm{960, 1};
+constexpr Film previewFilm{800, 1};
 
 /// Paints regions of `image`, which has the film's size. A pixel comes out the same whichever region it is part of.
 void render(const Shot&, Film, const std::vector<Region>&, Image& image);

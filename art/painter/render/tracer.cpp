@@ -239,14 +239,14 @@ Vec3 Tracer::reflection(const Spot& spot, Vec3 normal, double gloss) const {
 
 // The light that a pane of glass adds; `through` is dimmed by what it holds back.
 Vec3 Tracer::pane(const Spot& spot, const Finish& finish, Vec3& through) const {
-    const double mirrored = 0.075 + 0.6 * fresnel(dot(spot.normal, spot.toEye));
+    const double mirrored = 0.05 + 0.6 * fresnel(dot(spot.normal, spot.toEye));
     const Vec3 sun = shot_.lighting.sun;
     const double sunlit = shot_.lighting.indoors ? 0 : saturate(dot(spot.normal, sun));
     const Vec3 body = finish.colour * (sky_.fill(spot.normal) + sky_.sunlight() * (0.6 * sunlit)) * finish.cover;
     // The slanting gleams that an illustrator puts on every window.
     const double gleam = smoothstep(0.3, 0.4, noise({dot(spot.point, {2.3, 1.9, 1.7}), 0.4, 0.7}));
     through = through * mix(one, finish.colour, 0.55) * ((1 - finish.cover) * (1 - mirrored));
-    return body * 0.7 + reflection(spot, spot.normal, 1) * mirrored + sky_.fill({0, 1, 0}) * (0.07 * gleam) +
+    return body * 0.4 + reflection(spot, spot.normal, 1) * mirrored + sky_.fill({0, 1, 0}) * (0.05 * gleam) +
            sky_.sunlight() * highlight(finish, sun, spot.toEye) * (0.5 * sunlit);
 }
 
