@@ -48,7 +48,7 @@ void underTheMagnet(Stage& stage) {
 void ladder(Stage& stage) {
     stage.camera({3.05, 2.05, 0.05}, {1.95, 2.6, 0.82}, 72);
     stage.sun(-25, 24);
-    stage.add(crane());
+    stage.add(crane(72));
     stage.subject(4952, "ladder");
     dressDistance(stage, yard);
     if (stage.shows(8303)) // Its jaw is hooked over a rung.
@@ -59,37 +59,40 @@ void ladder(Stage& stage) {
 void cab(Stage& stage) {
     const bool hasDropped = stage.shows(11109);
     stage.camera({0.87, 4.62, 0.25}, {0.78, 4.05, 2.4}, 66);
-    stage.sun(-50, 30);
+    stage.sun(-75, 35);
     stage.glow({0.9, 4.7, 0.9}, 0.6);
     stage.add(crane(48, 1, !hasDropped));
     stage.subject(4943, "switch");
-    stage.put(coffeeMug(palette::white), {800, 452}, on::depth(1.5));
+    stage.put(coffeeMug(palette::white), {840, 470}, on::depth(1.62));
 
     stage.keepClear(Region{0, 1280, 150, 450});
-    stage.put(semiTruck().turn(60), {290, 235});
-    stage.put(cabinCruiser().turn(80), {560, 200});
+    stage.put(semiTractor().turn(140), {270, 262});
+    stage.put(cabinCruiser().turn(70), {510, 255});
     stage.put(quadBike().turn(60), {400, 330});
     stage.put(tornSeat().turn(160), {290, 400});
-    dressYard(stage, yard);
+    Yard farFence = yard;
+    farFence.clearing = 40;
+    farFence.boundary = 52;
+    dressYard(stage, farFence);
 
     // From up here Wren can spot what lies about the clearing.
     const auto glimpse = [&](story::PictureId overlay, Item item, Vec2 pixel) {
         if (stage.shows(overlay))
             stage.put(itemModel(item).sized(0.9).turn(180), pixel);
     };
-    glimpse(11153, Item::speakersRear, {270, 285});
+    glimpse(11153, Item::speakersRear, {330, 295});
     glimpse(11209, Item::lightDome, {345, 420});
     glimpse(11219, Item::keyUgly, {455, 352});
-    glimpse(11222, Item::drill, {520, 240});
+    glimpse(11222, Item::drill, {545, 292});
     glimpse(11227, Item::sparkPlugs, {245, 360});
-    glimpse(11230, Item::speakersSide, {440, 245});
+    glimpse(11230, Item::speakersSide, {470, 290});
 
     if (!hasDropped)
         stage.add(hangingCar()).turn(115).at(stage.point({720, 10}, on::depth(13)));
     if (stage.shows(11138))
-        stage.put(projectCar(carAt(CarStage::Wreck)).turn(140), {760, 300});
+        stage.put(projectCar(carAt(CarStage::Wreck)).turn(140), {735, 335});
     if (stage.shows(11232))
-        stage.stand(itemModel(Item::policeScannerRed).turn(190), stage.link(4945), on::depth(1.5));
+        stage.put(itemModel(Item::policeScannerRed).scale(1.25).turn(190), {650, 462}, on::depth(1.62)).subject(4945);
 }
 
 /// The whole crane, with the car above it or before it.
@@ -109,7 +112,7 @@ void craneYard(Stage& stage) {
     if (stage.shows(8323))
         stage.add(hangingCar()).turn(-80).at(stage.point({665, -60}, on::depth(8.6)));
     else if (!stage.shows(8335))
-        stage.put(projectCar(stage.state()).turn(-84), {590, 655});
+        stage.put(projectCar(stage.state()).turn(-84), {585, 632});
 }
 
 /// The car where it fell, nose to +z, with the crane behind it and the clutter of the work around.
@@ -151,7 +154,7 @@ void engineBay(Stage& stage) {
 
 /// The trunk lid and Gran's old plate.
 void back(Stage& stage) {
-    stage.camera({0.55, 1.2, -4.5}, {0.25, 0.83, -2.3}, 60);
+    stage.camera({0.5, 1.25, -4.4}, {0.22, 0.8, -2.3}, 60);
     stage.sun(-45, 30);
     crashSite(stage, stage.state());
 }
