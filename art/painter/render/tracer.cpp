@@ -99,11 +99,12 @@ Sample Tracer::sample(int column, int row) const {
         if (!sheer && finish.cover < 0.5) {
             continue;
         }
+        const double ink = material.ink * (1 - 0.8 * smoothstep(8, 55, distance));
         if (sample.shape == 0 && material.pattern != Pattern::Wire) {
             sample.shape = Digest()
                                .add(hit->piece->digest, std::lround(dot(transform.origin, {310.137, 570.731, 830.419})))
                                .value();
-            sample.ink = material.ink * (1 - 0.8 * smoothstep(8, 55, distance));
+            sample.ink = ink;
         }
         if (material.pattern == Pattern::Glass) {
             const Vec3 reaching = through;
@@ -112,6 +113,7 @@ Sample Tracer::sample(int column, int row) const {
             before += through * finish.colour * (sky_.fill(normal) + sky_.sunlight() * 0.3) * finish.cover;
             through *= 1 - finish.cover;
         } else {
+            sample.ink = std::min(sample.ink, ink); // Far grass behind a near pane is still far grass.
             sample.point = point;
             sample.normal = normal;
             sample.depth = shot_.camera.depthOf(point);

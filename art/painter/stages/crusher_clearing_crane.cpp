@@ -156,7 +156,12 @@ void engineBay(Stage& stage) {
 void back(Stage& stage) {
     stage.camera({0.5, 1.25, -4.4}, {0.22, 0.8, -2.3}, 60);
     stage.sun(-45, 30);
-    crashSite(stage, stage.state());
+    // The hood could only be seen through the trunk's own patch, so it is the tools that tell of the work on it.
+    GameState state = stage.state();
+    state.set(Flag::fixedHood, false);
+    crashSite(stage, state);
+    if (stage.shows(8288))
+        stage.put(steelToolbox().turn(200), {130, 600});
 }
 
 const Stages stages{{1547, underTheMagnet}, {1543, ladder}, {1542, cab},       {1548, craneYard},
