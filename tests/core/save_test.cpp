@@ -92,7 +92,7 @@ TEST_F(Save, AValueThatItsFlagCannotHoldIsReportedAndGivesTheDefault) {
                             ", '8.0', 'qzv.vorl')");
         const TestGame game(options_);
         EXPECT_TRUE(game.state() == GameState()) << row;
-        EXPECT_EQ(game.hasReportedError(), isReported) << row;
+        EXPECT_EQ(!game.reportedErrors().empty(), isReported) << row;
     }
 }
 

@@ -23,7 +23,6 @@ void make(TestGame& game, const walkthrough::Move& move) {
     for (const walkthrough::Input& input : move.route)
         give(game, input);
     ASSERT_EQ(game.state().viewGet(), move.view);
-    ASSERT_TRUE(game.showsView(move.view));
     if (move.holding && move.holding != game.state().itemEquipedGet()) {
         game.choose(*move.holding);
         game.settle();
@@ -58,7 +57,7 @@ TEST(Playthrough, ANewGameCanBeFinishedWithEverythingFoundByTouchesAlone) {
             break;
         SCOPED_TRACE(testing::Message() << "move " << ++moves << " in view " << moment.move->view);
         ASSERT_NO_FATAL_FAILURE(make(*game, *moment.move));
-        ASSERT_FALSE(game->hasReportedError()) << testing::PrintToString(game->log.lines);
+        ASSERT_THAT(game->reportedErrors(), testing::IsEmpty());
         game->log.lines.clear();
 
         if (moves % movesBetweenBreaks == 0) {

@@ -23,7 +23,7 @@ TEST(Start, TheSplashPageIgnoresTouchesAndGivesWayToTheLandingPage) {
     EXPECT_FALSE(game.log.contains("LANDING: Someone"));
     EXPECT_TRUE(game.showsWords(57) && game.showsText("v8 FG"));
     EXPECT_TRUE(game.log.contains("SPLASH: First timer"));
-    EXPECT_FALSE(game.hasReportedError());
+    EXPECT_THAT(game.reportedErrors(), testing::IsEmpty());
 }
 
 TEST(Start, TheBannerLogsInAndPlaysAndIsGoneAtTheNextStart) {

@@ -160,4 +160,12 @@ bool TestGame::hasPlayed(std::string_view path) const {
     return std::ranges::count(audio.played, path, &PlayedSound::path) > 0;
 }
 
+std::vector<std::string> TestGame::reportedErrors() const {
+    std::vector<std::string> errors;
+    for (std::size_t line = 1; line < log.lines.size(); ++line)
+        if (log.lines[line - 1] == "==== EPIC ERROR ====")
+            errors.push_back(log.lines[line]);
+    return errors;
+}
+
 } // namespace support

@@ -61,7 +61,7 @@ public:
     [[nodiscard]] bool showsView(story::ViewId view) const { return showsPicture(story::viewPicturePath(view)); }
     [[nodiscard]] bool showsCutScene() const;
     [[nodiscard]] bool hasPlayed(std::string_view path) const;
-    [[nodiscard]] bool hasReportedError() const { return log.contains("==== EPIC ERROR"); }
+    [[nodiscard]] std::vector<std::string> reportedErrors() const;
 
 private:
     game::Quarnel game_;
