@@ -17,6 +17,7 @@ constexpr double barHeight = 2.4;
 constexpr Vec3 pivot{0, barHeight + 0.14, 0};
 constexpr double frontReach = 1.8;
 constexpr double backReach = 4.5;
+constexpr double balancedPitch = -12;
 constexpr double cockedPitch = -24;
 constexpr double thrownPitch = 38;
 constexpr Vec3 winchPlace{0, 0.08, -5.3};
@@ -138,19 +139,38 @@ Model counterweight(bool secured) {
     return load.tilt(secured ? 0 : 7);
 }
 
-story::GameState loaded() {
+constexpr std::array buildingSteps{Flag::clearedDebris,
+                                   Flag::installedLampPost,
+                                   Flag::installedLampPostSecured,
+                                   Flag::installedWinch,
+                                   Flag::installedWinchSecured,
+                                   Flag::installedShoppingCart,
+                                   Flag::installedShoppingCartSecured,
+                                   Flag::installedWasherDryer,
+                                   Flag::installedWasherDryerSecured,
+                                   Flag::installedToilet};
+
+story::GameState builtUpTo(Flag last) {
     story::GameState state;
-    for (const Flag flag :
-         {Flag::clearedDebris, Flag::installedLampPost, Flag::installedLampPostSecured, Flag::installedWinch,
-          Flag::installedWinchSecured, Flag::installedShoppingCart, Flag::installedShoppingCartSecured,
-          Flag::installedWasherDryer, Flag::installedWasherDryerSecured, Flag::installedToilet}) {
+    for (const Flag flag : buildingSteps) {
         state.set(flag);
+        if (flag == last) {
+            break;
+        }
     }
     return state;
 }
 
+story::GameState loaded() {
+    return builtUpTo(Flag::installedToilet);
+}
+
 const Models models{
     {"landmarks/catapult-site", [] { return catapult({}); }, {.round = 70, .above = 10}},
+    {"landmarks/catapult-arm", [] { return catapult(builtUpTo(Flag::installedLampPost)); }, {70, 8}},
+    {"landmarks/catapult-winch", [] { return catapult(builtUpTo(Flag::installedWinch)); }, {70, 8}},
+    {"landmarks/catapult-cart", [] { return catapult(builtUpTo(Flag::installedShoppingCart)); }, {70, 8}},
+    {"landmarks/catapult-weight", [] { return catapult(builtUpTo(Flag::installedWasherDryer)); }, {70, 8}},
     {"landmarks/catapult-loaded", [] { return catapult(loaded()); }, {.round = 70, .above = 8}},
     {"landmarks/catapult-throwing", [] { return catapult(loaded(), 1); }, {.round = 70, .above = 8}},
 };
@@ -168,8 +188,10 @@ Model catapult(const story::GameState& state, double swing) {
     if (!state.get(Flag::installedLampPost)) {
         return machine;
     }
+    const bool isPulledDown = state.get(Flag::installedWinch) || state.get(Flag::installedShoppingCart) ||
+                              state.get(Flag::installedWasherDryer);
     const Part placed = arm(state)
-                            .tilt(mix(cockedPitch, thrownPitch, swing))
+                            .tilt(mix(isPulledDown ? cockedPitch : balancedPitch, thrownPitch, swing))
                             .turn(state.get(Flag::installedLampPostSecured) ? 0 : 3)
                             .at(pivot);
     machine.add(placed);
