@@ -32,7 +32,7 @@ click_until 800 560 "SCENE: view 1543 overlays 8303"
 click_until 470 400 "SCENE: link 4950"
 if grep -q "EPIC ERROR" "$log"; then fail "the game reported an internal error"; fi
 
-xdotool key Escape sleep 0.5 mousemove "${QUIT_X:-790}" "${QUIT_Y:-450}" click 1
+xdotool key Escape sleep 0.5 mousemove 860 410 click 1
 timeout 10 tail --pid="$game" -f /dev/null || fail "the game did not quit"
 wait "$game" || fail "the game quit with status $?"
 echo "The game started, reached the wrench and quit."

@@ -1,3 +1,5 @@
+#include "platform/desktop/mixer.h"
+
 #include <gtest/gtest.h>
 #include <sndfile.hh>
 
@@ -42,6 +44,25 @@ float sharpestBend(std::span<const float> samples) {
     return sharpest;
 }
 
+/// What the speakers get from `side` samples before a loop starts again until as many after.
+Samples playedAcrossTheSeam(const fs::path& path, std::ptrdiff_t side) {
+    constexpr platform::Milliseconds stretch{500};
+    const std::ptrdiff_t seam = SndfileHandle(path.string()).frames() * channels;
+    platform::Mixer mixer(platform::Mixer::Output::memory);
+    mixer.play(1, platform::SoundFile::open(path, platform::Loading::streamed), platform::Repeat::forever);
+    Samples played;
+    while (std::ssize(played) < seam + side) {
+        const Samples next = mixer.render(stretch);
+        played.insert(played.end(), next.begin(), next.end());
+    }
+
+    // The mixer adds no delay, or this would not be the seam.
+    const Samples file = decode(path);
+    for (std::ptrdiff_t index = 0; index < side; ++index)
+        EXPECT_NEAR(played[seam + index], file[index], 1e-3);
+    return {played.begin() + seam - side, played.begin() + seam + side};
+}
+
 TEST(Sounds, EveryFileDecodesAndIsNeitherSilentNorClipped) {
     int count = 0;
     for (const auto& entry : fs::recursive_directory_iterator(TORQUEMOOR_ASSETS)) {
@@ -57,7 +78,7 @@ TEST(Sounds, EveryFileDecodesAndIsNeitherSilentNorClipped) {
 }
 
 TEST(Sounds, LoopsHaveNoGapOrClickAtTheSeam) {
-    constexpr std::ptrdiff_t side = 2 * rate / 1000 * channels;
+    constexpr std::ptrdiff_t side = 2 * rate / 1000 * channels; // 2 ms
     for (const char* path : {
              "gameaudio/music_looped_countryintro.mp3",
              "gameaudio/music_looped_fastdrums.mp3",
@@ -71,12 +92,7 @@ TEST(Sounds, LoopsHaveNoGapOrClickAtTheSeam) {
              "quarnel/gfx_particles/snow/windsnow.mp3",
          }) {
         SCOPED_TRACE(path);
-        const Samples loop = decode(fs::path(TORQUEMOOR_ASSETS) / path);
-        ASSERT_GT(std::ssize(loop), 2 * side);
-
-        // The 2 ms on either side of the seam.
-        Samples seam(loop.end() - side, loop.end());
-        seam.insert(seam.end(), loop.begin(), loop.begin() + side);
+        const Samples seam = playedAcrossTheSeam(fs::path(TORQUEMOOR_ASSETS) / path, side);
         const auto before = std::span(seam).first(side);
         const auto after = std::span(seam).last(side);
 

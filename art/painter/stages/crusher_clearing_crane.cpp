@@ -52,7 +52,7 @@ void ladder(Stage& stage) {
     stage.subject(4952, "ladder");
     dressDistance(stage, yard);
     if (stage.shows(8303)) // Its jaw is hooked over a rung.
-        stage.add(itemModel(Item::wrench).roll(62).centred().sized(0.36)).turn(105).at(2.02, 2.57, 0.88).subject(4950);
+        stage.add(itemModel(Item::wrench).roll(62).centred().sized(0.36)).turn(105).at(2.02, 2.57, 0.77).subject(4950);
 }
 
 /// The cab: the magnet's switch, and the clearing beyond the glass.
@@ -132,7 +132,7 @@ void crashSite(Stage& stage, const GameState& state, const CarPose& pose = {}) {
 
 /// The sagging door, and the mirror that comes off first.
 void door(Stage& stage) {
-    stage.camera({3.3, 1.35, 0.5}, {0.9, 0.92, -0.1}, 60);
+    stage.camera({3.5, 1.35, 0.6}, {0.9, 1.02, 0.16}, 60);
     stage.sun(-35, 30);
     crashSite(stage, stage.state());
 }

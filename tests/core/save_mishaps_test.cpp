@@ -1,0 +1,107 @@
+#include "support/test_game.h"
+#include "walkthrough/walkthrough.h"
+
+#include <gmock/gmock.h>
+
+#include <atomic>
+#include <csignal>
+#include <random>
+#include <sys/mman.h>
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <thread>
+
+// What the machine can do to a save: kill the game, fill the disk, lock the folder.
+namespace {
+
+using namespace story;
+using support::TestGame;
+
+/// Just enough of the game to load and save.
+struct Saver {
+    explicit Saver(const std::filesystem::path& home) : platform({.home = home}) { savedGame.gameLoad(); }
+
+    support::HeadlessPlatform platform;
+    GameState state;
+    core::ErrorReporter errors{platform.log, platform.dialogs, {}};
+    core::Messages messages{platform.log, errors};
+    core::Alerts alerts{platform.dialogs, messages};
+    core::SavedGame savedGame{state, platform.device, platform.log, errors, alerts, {}};
+};
+
+TEST(SaveMishaps, AGameThatIsKilledResumesFromBeforeOrAfterItsLastTap) {
+    const auto story = walkthrough::play(support::yard(), 1, walkthrough::Manner::thorough);
+    const support::TempFolder home;
+    void* shared =
+        mmap(nullptr, sizeof(std::atomic<std::size_t>), PROT_READ | PROT_WRITE, MAP_SHARED | MAP_ANONYMOUS, -1, 0);
+    auto& savesDone = *new (shared) std::atomic<std::size_t>(0);
+    const auto stateOfSave = [&](std::size_t number) -> const GameState& { return story[number % story.size()].state; };
+
+    std::mt19937 dice(1);
+    for (int kills = 0; kills < 200; ++kills) {
+        const std::size_t atStart = savesDone;
+        const pid_t game = fork();
+        if (game == 0) {
+            for (Saver saver(home.path());; ++savesDone) {
+                saver.state = stateOfSave(savesDone + 1);
+                saver.savedGame.gameSave();
+            }
+        }
+        while (savesDone == atStart && waitpid(game, nullptr, WNOHANG) == 0)
+            std::this_thread::sleep_for(std::chrono::microseconds(200));
+        std::this_thread::sleep_for(std::chrono::microseconds(dice() % 3000));
+        ASSERT_EQ(kill(game, SIGKILL), 0);
+        waitpid(game, nullptr, 0);
+
+        const Saver resumed(home.path());
+        ASSERT_FALSE(resumed.platform.alert());
+        ASSERT_TRUE(resumed.state == stateOfSave(savesDone) || resumed.state == stateOfSave(savesDone + 1))
+            << "kill " << kills;
+    }
+    munmap(shared, sizeof(savesDone));
+}
+
+/// Takes a step while `mishap` lasts and another after it, and expects to be told and to lose neither.
+void playThrough(
+    const std::function<void(const std::filesystem::path& folder, const std::function<void()>& step)>& mishap) {
+    const support::TempFolder home;
+    GameState played;
+    {
+        TestGame game(support::stateAt(1542), {.platform = {.home = home.path()}});
+        mishap(game.device.documentsFolder(), [&] { game.tapLink(4943); });
+        ASSERT_TRUE(game.alert());
+        EXPECT_EQ(game.alert()->message, support::english(10200));
+        game.dialogs.answer(0);
+        game.tapArrow(Arrow::back);
+        played = game.state();
+    }
+    EXPECT_TRUE(played.get(Flag::dropRadu));
+    EXPECT_TRUE(Saver(home.path()).state == played);
+}
+
+TEST(SaveMishaps, AFullDiskIsToldAndLosesNothing) {
+    playThrough([](const auto&, const auto& step) {
+        rlimit usual{};
+        getrlimit(RLIMIT_FSIZE, &usual);
+        const rlimit full{1000, usual.rlim_max};
+        std::signal(SIGXFSZ, SIG_IGN);
+        setrlimit(RLIMIT_FSIZE, &full);
+        step();
+        setrlimit(RLIMIT_FSIZE, &usual);
+    });
+}
+
+TEST(SaveMishaps, AReadOnlyFolderIsToldAndLosesNothing) {
+    playThrough([](const std::filesystem::path& folder, const auto& step) {
+        using std::filesystem::perms;
+        constexpr uid_t nobody = 65534;
+        const uid_t user = geteuid();
+        permissions(folder, perms::owner_read | perms::owner_exec);
+        ASSERT_EQ(seteuid(user == 0 ? nobody : user), 0); // Nothing is read-only to root.
+        step();
+        ASSERT_EQ(seteuid(user), 0);
+        permissions(folder, perms::owner_all);
+    });
+}
+
+} // namespace
