@@ -56,22 +56,6 @@ Model fuelInjectors() {
     return rails;
 }
 
-Model sparkPlug() {
-    const Material porcelain = lacquer(0xfbfaf4);
-    Model plug;
-    plug.add(cylinder(0.55, 2.2, alloy())).at(0, 0.6, 0);
-    plug.addRow(torus(0.55, 0.1, alloy().inked(0.5)).at(0, 0.8, 0), 7, {0, 0.26, 0});
-    plug.add(bentTube({{0.45, 0.7, 0}, {0.45, 0, 0}, {-0.1, 0, 0}}, 0.09, 0.2, metal(copper)));
-    plug.add(cylinder(0.12, 0.4, metal(copper))).at(0, 0.3, 0);
-    plug.add(cylinder(0.85, 0.9, metal(brass), 0.1)).at(0, 2.6, 0);
-    plug.add(prism(6, 1.1, 0.9, alloy())).at(0, 3.4, 0);
-    plug.add(cone(0.62, 0.45, 3.7, porcelain)).at(0, 4.3, 0);
-    plug.addRow(torus(0.47, 0.13, porcelain).at(0, 6.5, 0), 4, {0, 0.4, 0});
-    plug.addRow(cylinder(0.62, 0.25, plastic(azure)).at(0, 5, 0), 2, {0, 0.45, 0});
-    plug.add(lathe({{0.3, 8}, {0.3, 8.2}, {0.2, 8.4}, {0.33, 8.7}, {0.25, 9}, {0, 9}}, metal(brass)));
-    return plug;
-}
-
 Model sparkPlugs() {
     Canvas lid(130, 80);
     lid.fill(scarlet).polygon(boltSign({65, 40}, 70), amber).frame({3, 3}, {124, 74}, 2, amber);
@@ -259,6 +243,22 @@ Model blower() {
     blower.addRow(drum(3.3, 0.5, lacquer(scarlet)).tilt(-12).at(-7.4, 23.3, 17.7), 3, {7.4, 0, 0});
     blower.add(rod({-12, 23.3, 18.3}, {12, 23.3, 18.3}, 0.3, chrome()));
     return blower;
+}
+
+Model sparkPlug() {
+    const Material porcelain = lacquer(0xfbfaf4);
+    Model plug;
+    plug.add(cylinder(0.55, 2.2, alloy())).at(0, 0.6, 0);
+    plug.addRow(torus(0.55, 0.1, alloy().inked(0.5)).at(0, 0.8, 0), 7, {0, 0.26, 0});
+    plug.add(bentTube({{0.45, 0.7, 0}, {0.45, 0, 0}, {-0.1, 0, 0}}, 0.09, 0.2, metal(copper)));
+    plug.add(cylinder(0.12, 0.4, metal(copper))).at(0, 0.3, 0);
+    plug.add(cylinder(0.85, 0.9, metal(brass), 0.1)).at(0, 2.6, 0);
+    plug.add(prism(6, 1.1, 0.9, alloy())).at(0, 3.4, 0);
+    plug.add(cone(0.62, 0.45, 3.7, porcelain)).at(0, 4.3, 0);
+    plug.addRow(torus(0.47, 0.13, porcelain).at(0, 6.5, 0), 4, {0, 0.4, 0});
+    plug.addRow(cylinder(0.62, 0.25, plastic(azure)).at(0, 5, 0), 2, {0, 0.45, 0});
+    plug.add(lathe({{0.3, 8}, {0.3, 8.2}, {0.2, 8.4}, {0.33, 8.7}, {0.25, 9}, {0, 9}}, metal(brass)));
+    return plug;
 }
 
 } // namespace painter::item

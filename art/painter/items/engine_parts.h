@@ -30,5 +30,7 @@ Model fuelRail();
 Model radiatorPipe();
 /// Stands on y = 0, with its pulley at (0, 8, 31).
 Model blower();
+/// One of the set, upright on its electrode.
+Model sparkPlug();
 
 } // namespace painter::item
