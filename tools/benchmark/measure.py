@@ -21,7 +21,8 @@ INVENTORY_EXIT = (390, 560)
 CHECKLIST_TAB = (640, 690)
 LANDING_PAGE = (640, 100)
 
-CLEARING_RING = [1548, 1553, 1573, 1567, 1561]
+# More views than the game's cache holds, so that every tap has to decode its picture.
+RING = [1617, 1624, 1622, 1630, 1614, 1610]
 SPLASH_SECONDS = 4.6
 LAUNCHES = 7
 CLICKS = 40
@@ -131,7 +132,7 @@ def report(what, figure, unit, floor=None):
 
 
 GAME = ["build/torquemoor"]
-FLOOR = ["build/floor"] + [f"assets/gameimages/{view}.jpg" for view in CLEARING_RING]
+FLOOR = ["build/floor"] + [f"assets/gameimages/{view}.jpg" for view in RING]
 EVERY_ITEM = [f"item.{key}.found" for key in re.findall(r'ITEM\(\w+, "([^"]+)"', Path("src/story/items.def").read_text())]
 
 
@@ -146,7 +147,7 @@ def main(long_run_taps):
         floor_click = median(screen.milliseconds_to_frame(RIGHT_ARROW) for _ in range(CLICKS))
         floor_memory = mebibytes(floor)
 
-    with playing(screen, CLEARING_RING[0]) as game:
+    with playing(screen, RING[0]) as game:
         report("tap to the new view, save included", median(screen.milliseconds_to_frame(RIGHT_ARROW) for _ in range(CLICKS)),
                "ms", floor_click)
         screen.frames(3)
@@ -158,13 +159,13 @@ def main(long_run_taps):
             screen.milliseconds_to_frame(RIGHT_ARROW, pause=0)
         report(f"memory after {long_run_taps} more taps", mebibytes(game), "MiB", floor_memory)
 
-    # The catapult's ring has six views, and the finished catapult shows the most overlays.
+    # View 1617 has the most overlays, and shows the most of them once the catapult stands.
     catapult = ["clearedDebris", "installedLampPost", "installedWinch", "installedShoppingCart", "installedWasherDryer"]
     with playing(screen, 1617, catapult):
-        rounds = [[screen.milliseconds_to_frame(RIGHT_ARROW) for _ in range(6)] for _ in range(CLICKS // 6)]
+        rounds = [[screen.milliseconds_to_frame(RIGHT_ARROW) for _ in RING] for _ in range(CLICKS // len(RING))]
         report("tap to view 1617", median(turns[-1] for turns in rounds), "ms", floor_click)
 
-    with playing(screen, CLEARING_RING[0], EVERY_ITEM) as game:
+    with playing(screen, RING[0], EVERY_ITEM) as game:
         report("longest stall: the full inventory", screen.longest_stall(INVENTORY_ICON, 0.45), "ms")
         screen.frames(0.5)
         report("memory with it open", mebibytes(game), "MiB", floor_memory)
