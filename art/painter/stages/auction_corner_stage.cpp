@@ -236,12 +236,12 @@ void stageYard(Stage& stage) {
     stage.camera({1.05, 1.9, 11.2}, {1.05, 2.25, 0}, 64);
     stage.sun(-34, 27);
     auctionStage(stage);
-    stage.add(tireRuts(3)).turn(-18).at(7, 0, -3);
-    stage.add(shippingContainer(palette::blue)).turn(-5).at(13.4, 0, -6.5);
-    stage.add(shippingContainer(palette::orange)).turn(70).at(3.4, 0, -14);
+    stage.add(tireRuts(3)).turn(-22).at(7.4, 0, -4);
+    stage.add(shippingContainer(palette::blue)).turn(-8).at(4.6, 0, -9);
+    stage.add(shippingContainer(palette::orange)).turn(-3).at(4.4, 2.6, -9.2);
     stage.add(scrapHeap(7, 2.6, 5)).at(-8.5, 0, -6);
 
-    stage.add(crate({1.1, 0.6, 0.7})).at(7.6, 0, -3.5);
+    stage.add(crate({1.1, 0.6, 0.7})).at(5.2, 0, 0.2);
     stage.put(tagged(cooker(), 22, {0.15, 0.75, 0.33}).turn(25), {95, 620});
     stage.put(strawBale(1).turn(8), {290, 690});
     stage.put(strawBale(2).turn(-6), {725, 700});
@@ -254,12 +254,12 @@ void stageYard(Stage& stage) {
     beyond.trees = 13;
     auction::dress(stage, beyond);
 
-    const Model tower = stage.shows(8201) ? Model(fallenTower().turn(62)) : partsTower();
-    stage.add(tower.shadowless()).scale(0.55).at(21, 0, -32);
+    const Model tower = stage.shows(8201) ? fallenTower().turn(47).scale(0.72) : partsTower().scale(0.55);
+    stage.add(tower.shadowless()).at(24, 0, -30);
     if (stage.shows(9780))
-        stage.add(itemModel(Item::lightsUnderbodyBars).sized(1.2).shadowless()).at(7.6, 0.6, -3.5);
+        stage.add(itemModel(Item::lightsUnderbodyBars).sized(1.2).shadowless()).at(5.2, 0.6, 0.2);
     if (stage.shows(9781))
-        stage.add(itemModel(Item::tiresRadu).sized(1.5).shadowless()).at(12.6, 0, -14);
+        stage.add(itemModel(Item::tiresRadu).sized(1.5).shadowless()).at(9.3, 0, -3.8);
 }
 
 /// The catapult's state, as far as this view's overlays tell it.
@@ -282,6 +282,7 @@ void towardTheCatapult(Stage& stage) {
     stage.add(tireRuts(1)).turn(16).at(-4.6, 0, -2);
     stage.add(scrapHeap(7, 3.8, 4)).at(-9.6, 0, -3);
     stage.add(scrapHeap(9, 2.2, 2)).at(0, 0, -14);
+    stage.add(fence(FenceKind::Tin, 9, 2.05, 3, palette::yellow)).turn(-75).at(-0.3, 0, -8.9);
     stage.add(clearing::openGateInItsFence(2.6)).turn(-16).at(4.9, 0, -3.4);
     stage.add(clearing::crane()).turn(-60).at(16, 0, -28);
     for (const int side : {-1, 1}) {
@@ -300,7 +301,7 @@ void towardTheCatapult(Stage& stage) {
     beyond.boundary = 58;
     beyond.trees = 15;
     auction::dress(stage, beyond);
-    stage.add(catapult(stage.stateAt(catapultsProgress(stage)))).turn(-48).at(-1, 0, 0.8);
+    stage.add(catapult(stage.stateAt(catapultsProgress(stage)))).turn(-52).at(-1, 0, 1.8);
 }
 
 const Stages stages{{1502, stageYard}, {1500, chairs}, {1501, pastTheMicrophone}, {1503, towardTheCatapult}};

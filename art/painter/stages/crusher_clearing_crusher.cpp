@@ -11,6 +11,7 @@
 #include "props/ground.h"
 #include "props/scrap.h"
 #include "props/seating.h"
+#include "props/sheds.h"
 #include "props/signs.h"
 #include "props/stores.h"
 #include "props/timber.h"
@@ -115,6 +116,15 @@ Model oldEngine() {
     return engine.at(enginePallet + Vec3{0, 0.28, 0});
 }
 
+/// A wall of pale boards, against which the chain and hook stand out.
+Model plainBackdrop() {
+    Model wall = shedWall({4.6, 2.7}, Cladding::Boards, palette::mint.faded());
+    wall.add(tinRoof({4.9, 0.8})).tilt(14).at(0, 2.75, 0.15);
+    wall.add(toolPegboard(0.9, 2)).at(-0.75, 1.45, 0.06);
+    wall.add(looseDoor(palette::red)).tilt(-10).at(1.6, 0, 0.35);
+    return wall;
+}
+
 /// The operator's place: a stool, a drum for a table, and the radio.
 Model operatorsPlace() {
     Model place = barrel(palette::red);
@@ -133,11 +143,9 @@ void crusherCorner(Stage& stage) {
     }
     stage.add(oilStain(2.2, 3)).at(enginePallet);
     stage.add(operatorsPlace()).at(3.7, 0, 2.4);
-    stage.add(cubedCar(palette::red, 0)).turn(6).at(-4.3, 0, -0.3);
-    stage.add(cubedCar(palette::teal, 1)).turn(-8).at(-4.3, 0, -1.5);
-    stage.add(cubedCar(palette::yellow, 2)).turn(-5).at(-5.55, 0, -0.5);
-    stage.add(cubedCar(palette::cream, 4)).turn(12).at(-6.8, 0, -0.2);
-    stage.add(cubedCar(palette::blue, 3)).turn(4).at(-6.1, 0.88, -0.45);
+    stage.add(plainBackdrop()).at(-5.6, 0, -0.9);
+    stage.add(cubedCar(palette::yellow, 2)).turn(-5).at(-7.1, 0, 0.1);
+    stage.add(cubedCar(palette::blue, 3)).turn(6).at(-7.15, 0.88, 0.05);
     stage.add(rollingToolChest()).turn(25).at(-6.05, 0, 2.3);
     stage.add(pumpOilCan(palette::yellow)).turn(20).at(-6.05, 1, 2.3);
     stage.add(bucket()).at(-5.2, 0, 2.4);
@@ -147,8 +155,8 @@ void crusherCorner(Stage& stage) {
 }
 
 void lightTheCabin(Stage& stage) {
-    stage.glow(inTheJaws.point({-0.5, 1.25, -0.65}), 0.22);
-    stage.glow(inTheJaws.point({-0.45, 1.25, 0.15}), 0.22);
+    stage.glow(inTheJaws.point({-0.5, 1.25, -0.65}), 0.28);
+    stage.glow(inTheJaws.point({-0.55, 1.25, 0.15}), 0.35);
 }
 
 /// The whole crusher, with the coupe's tail at the left edge.
@@ -163,18 +171,19 @@ void crusherYard(Stage& stage) {
     stage.put(trafficCone().roll(96).turn(40).grounded(), {745, 640});
     stage.put(puddle(2.4, 2), {560, 640});
     stage.add(wreckStack(6, 3)).turn(75).at(8.6, 0, -2.5);
-    stage.add(wreckStack(5, 6)).turn(100).at(-8, 0, -5);
+    stage.add(wreckStack(6, 6)).turn(100).at(-10, 0, -3);
     stage.keepClear(Region{0, 420, 420, 720});
     Yard behind = yard;
     behind.clearing = 19;
     behind.dappled = false;
+    behind.weeds = 0.6;
     dressYard(stage, behind);
 
     if (stage.shows(8343))
         stage.add(oldEngine());
     if (!stage.shows(8344)) {
         const GameState car = stage.shows(8342) ? carAfter(Flag::fixedTrunk) : carAt(CarStage::Wreck);
-        stage.put(projectCar(car).turn(-62), {-225, 745});
+        stage.put(projectCar(car).turn(-62), {-275, 745});
     }
 }
 
@@ -216,9 +225,10 @@ void doomedFrontSeat(Stage& stage) {
 /// The hoist's chain and hook, over the pallets that wait for the old engine.
 void chainAndHook(Stage& stage) {
     stage.camera({-4.55, 1.4, 5.65}, {-4.3, 1.02, 2.8}, 64);
-    stage.sun(-38, 30);
+    stage.sun(20, 32);
     crusherCorner(stage);
     stage.keepClear(Region{488, 910, 303, 720});
+    stage.glow(enginePallet + Vec3{-0.3, 1.2, 1.3}, 0.5);
     dressYard(stage, yard);
     if (stage.shows(8340))
         stage.add(oldEngine()).subject(4994);

@@ -67,6 +67,9 @@ Model atvCorner() {
     quad.add(crate({0.5, 0.22, 0.32}, Lid::Off, palette::red.faded())).at(0, 0.87, -0.72);
     quad.add(plasticJug()).at(-0.1, 0.89, -0.72);
     quad.add(oilTin(palette::blue)).turn(70).at(0.11, 0.89, -0.72);
+    const Outline screen = rounded({{-0.17, 0}, {0.17, 0}, {0.25, 0.27}, {-0.25, 0.27}}, 0.06);
+    quad.add(extrusion(screen, 0.012, material::plastic(palette::navy).dirty(0.3))).tilt(-10).at(0, 0.96, 0.47);
+    quad.add(stickers(0.13, 4)).turn(180).tilt(-10).at(-0.13, 1.15, 0.43);
     Model place;
     place.add(quad);
     place.add(jerryCan()).turn(50).at(-0.95, 0, -1.15);
@@ -78,7 +81,7 @@ Model atvCorner() {
 Model keyInTheIgnition(double scale) {
     const Vec3 outward{0, sine(50), -cosine(50)};
     const Model upright = itemModel(Item::keyUgly).centred().roll(-76).scale(scale).at(0, 0.035 * scale, 0);
-    return upright.turn(20).aim(outward).at(quadBikeIgnition);
+    return upright.turn(5).aim(outward).at(quadBikeIgnition);
 }
 
 Model lakeChart() {
@@ -148,12 +151,13 @@ void semiYard(Stage& stage) {
     stage.put(cableDrum(0.9).turn(-68), {1150, 700});
     stage.put(tireStack(1, 3), {980, 680});
     stage.put(propaneBottle(), {1265, 680});
-    stage.put(junkRadiator().tilt(-80).turn(25).grounded(), {150, 690});
+    stage.put(barrel(palette::blue).roll(90).turn(-30).grounded(), {110, 715});
     stage.put(trafficCone(), {265, 690});
     stage.keepClear(Region{60, 300, 420, 560});
     Yard behind = yard;
     behind.clearing = 22;
     behind.dappled = false;
+    behind.weeds = 0.7;
     behind.boundary = 32;
     dressYard(stage, behind);
     for (int which = 0; which < 2 && stage.shows(8390); ++which) {
@@ -201,7 +205,7 @@ void besideTheAtv(Stage& stage) {
 
 /// The ATV, between the semi's nose and the boat's stern.
 void atv(Stage& stage) {
-    stage.camera({-2.15, 1.45, -1.75}, {0, 0.74, 0.05}, 62);
+    stage.camera({-2.25, 1.45, -1.85}, {0, 0.68, 0.05}, 62);
     stage.sun(-45, 30);
     besideTheAtv(stage);
     if (stage.shows(8377))
@@ -210,7 +214,7 @@ void atv(Stage& stage) {
 
 /// Its handlebars, with the key to the gate in the ignition.
 void ignition(Stage& stage) {
-    stage.camera(quadBikeIgnition + Vec3{-0.3, 0.12, -0.5}, quadBikeIgnition + Vec3{0, 0.04, 0}, 62);
+    stage.camera(quadBikeIgnition + Vec3{-0.02, 0.16, -0.6}, quadBikeIgnition + Vec3{-0.03, 0.04, 0}, 62);
     stage.sun(-20, 30);
     besideTheAtv(stage);
     if (stage.shows(8376))

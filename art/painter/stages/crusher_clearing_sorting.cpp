@@ -99,8 +99,8 @@ void sortingYardBeyond(Stage& stage) {
     stage.add(groundPatch(GroundKind::Concrete, 15, 1)).at(-0.5, 0, -13);
     stage.add(carLift(0.3)).turn(12).at(-1.2, 0, -15);
     stage.add(shed({.size = {6, 3, 4}, .cladding = Cladding::Tin, .colour = palette::green})).turn(-8).at(1.5, 0, -21);
-    stage.add(palletStack(3, 2)).at(-1.5, 0, -5.4);
-    stage.add(crate({1, 0.7, 0.7})).at(0.55, 0, -6);
+    stage.add(palletStack(3, 2)).at(-1.75, 0, -5.4);
+    stage.add(crate({1, 0.7, 0.7})).at(0.05, 0, -6);
     for (const int layer : {0, 1}) {
         stage.add(plasticBale(layer)).turn(10 * layer).at(-3.6, 0.85 * layer, -9);
     }
@@ -138,13 +138,13 @@ void sortingArea(Stage& stage) {
     dressYard(stage, beyond);
 
     if (stage.shows(8402))
-        stage.add(itemModel(Item::kitChrome).sized(1.2)).at(-1.5, 0.42, -5.4);
+        stage.add(itemModel(Item::kitChrome).sized(1.2)).at(-1.75, 0.42, -5.4);
     if (stage.shows(8403))
-        stage.add(itemModel(Item::winchCompleted).sized(0.95)).at(0.55, 0.7, -6);
+        stage.add(itemModel(Item::winchCompleted).sized(0.95)).at(0.05, 0.7, -6);
     if (stage.shows(8404))
         stage.put(junkInsteadOfTheForklift(), {940, 615}).subject(5030);
     else
-        stage.put(forkliftTruck().turn(-52), {975, 588}).subject(5030);
+        stage.put(forkliftTruck().turn(-46), {985, 588}).subject(5030);
 }
 
 void atTheHeap(Stage& stage) {
