@@ -1,0 +1,226 @@
+#include "stages/paint_yard.h"
+
+#include "items/items.h"
+#include "landmarks/lifting.h"
+#include "people/rabbit.h"
+#include "props/barrel.h"
+#include "props/fences.h"
+#include "props/ground.h"
+#include "props/overhead.h"
+#include "props/plants.h"
+#include "props/rabbitry.h"
+#include "props/scrap.h"
+#include "props/seating.h"
+#include "props/signs.h"
+#include "props/stores.h"
+#include "props/workshop.h"
+#include "props/wreck.h"
+#include "stages/sorting_yard.h"
+
+namespace painter {
+namespace {
+
+using namespace painting;
+
+/// The dumpster on the origin between its two shacks, with the gate at the left and room for the forklift at the right.
+void dumpsterCorner(Stage& stage) {
+    stage.add(dumpster());
+    stage.add(shack(cyan.faded(0.2), 1)).turn(12).at(-1.9, 0, -3.6);
+    stage.add(shack(violet.faded(0.15), 4)).turn(-14).at(4.2, 0, -4.2);
+    stage.add(bunting({-0.3, 2.5, -2.3}, {2.3, 2.5, -3}, 0.35));
+    stage.add(sorting::gate(0)).turn(62).at(-4.1, 0, -0.4);
+    stage.add(barrel(cyan)).at(1.3, 0, -1.6);
+    stage.add(paintTins(3)).at(-0.1, 0, 1.5);
+    stage.add(paintTins(6)).turn(40).at(-2, 0, 0.7);
+    stage.add(groundSpray(6, 3)).at(0.5, 0, 2);
+    stage.add(blueDandelions(3)).at(0.9, 0, 2.1);
+    stage.add(blueDandelions(4)).at(-1.5, 0, 2.3);
+    stage.keepClear(Bounds{{2, 0, -2.5}, {5, 2, 1.8}});
+    stage.keepClear(Bounds{{-1.7, 0, 0.7}, {-0.7, 1, 1.4}});
+    dressYard(stage, yard);
+}
+
+Model parkedForklift(double forkHeight) {
+    return forkliftTruck(forkHeight).turn(118).at(3.25, 0, 0);
+}
+
+/// The dumpster, and the forklift beside it.
+void dumpsterSide(Stage& stage) {
+    stage.camera({1.2, 1.7, 7.4}, {1.05, 1.3, 0}, 66);
+    stage.sun(-22, 42);
+    stage.put(pallet().turn(20), {1150, 715});
+    stage.put(paintTins(8), {1130, 690}, on::level(0.14));
+    dumpsterCorner(stage);
+    if (stage.shows(13442))
+        stage.add(dumpedLampPost().shadowless());
+    if (stage.shows(13440) || stage.shows(13444))
+        stage.add(dumpedTorch());
+    if (stage.shows(13443) || stage.shows(13448))
+        stage.add(parkedForklift(stage.shows(13448) ? 0.15 : 0.7));
+}
+
+/// The dumpster up close, with the lamp post and the cutting torch.
+void dumpsterUpClose(Stage& stage) {
+    stage.camera({-0.55, 1.75, 5}, {0, 1.12, 0}, 64);
+    stage.sun(-30, 36);
+    dumpsterCorner(stage);
+    if (stage.shows(13452))
+        stage.add(dumpedLampPost().shadowless()).named("lamp post");
+    if (stage.shows(13450))
+        stage.add(dumpedTorch()).subject(5163);
+    if (stage.shows(13453))
+        stage.add(parkedForklift(0.15)).at(0.1, 0, 0.5);
+    stage.link(5172);
+    stage.subject(5172, "lamp post");
+}
+
+/// The open gate, and through it the lift.
+void gateSide(Stage& stage) {
+    stage.cameraWithHorizon(350, 1.6, 8, 62);
+    stage.sun(35, 30);
+    stage.add(sorting::gate(104)).turn(180).at(0, 0, 1.4);
+    for (const double side : {-1, 1}) {
+        stage.add(
+            fenceBetween(FenceKind::Tin, {side * 2.1, 0, 1.4}, {side * 7, 0, 1.4}, 2.2, 3, side < 0 ? cyan : violet));
+        stage.add(overspray(3, 12 + side, 0.25)).at(side * 3.5, 1.1, 1.4);
+    }
+    stage.add(bunting({-1.9, 2.5, 1.5}, {1.9, 2.5, 1.5}, 0.15));
+    stage.add(barrel(magenta)).at(-2.6, 0, 2.2);
+    stage.add(paintTins(4)).scale(0.9).at(2.3, 0, 2.9);
+    stage.add(warningBoard(Warning::Fire)).roll(5).at(2.75, 1.55, 1.6);
+    stage.add(lawnChair(cyan)).turn(35).at(-2.1, 0, 3.2);
+    stage.add(blueDandelions(5)).at(1.6, 0, 2.6);
+    stage.add(groundSpray(6, 7)).at(0, 0, 2.8);
+
+    const Vec3 lift{-0.3, 0, -8};
+    stage.add(groundPatch(GroundKind::Concrete, 15, 2)).at(lift);
+    stage.add(sorting::liftBay()).at(lift);
+    stage.keepClear(Region{380, 900, 250, 560});
+    Yard beyond = yard;
+    beyond.clearing = 26;
+    beyond.boundary = 36;
+    dressYard(stage, beyond);
+    if (stage.shows(8905))
+        return;
+    const Flag step = stage.shows(8902)   ? Flag::removedChassis
+                      : stage.shows(8900) ? Flag::removedTires
+                                          : Flag::phaseCarFixed;
+    stage.add(sorting::onLift(projectCar(carAfter(step), {}, {CarPart::Antenna}))).at(lift);
+    if (step != Flag::phaseCarFixed)
+        stage.add(tireStack(4, 1)).at(lift + Vec3{-1.2, 0, 3.4});
+    if (step == Flag::removedChassis)
+        stage.add(carPart(carAt(CarStage::Gutted), CarPart::Chassis).grounded()).turn(95).at(lift + Vec3{1.3, 0, 4.2});
+}
+
+/// What the passage shows of the hutch yard: the hutches, and the parts that lie on and between them.
+void hutchesBeyond(Stage& stage) {
+    stage.put(groundPatch(GroundKind::Grass, 13, 1), {640, 420});
+    stage.put(rabbitHutch({.colour = palette::white, .width = 1.8}), {590, 432});
+    stage.put(rabbitHutch({.colour = palette::orange, .width = 1.8}).turn(-15), {730, 425});
+    stage.put(strawBale(1).turn(10), {560, 472});
+    stage.put(strawBale(2).turn(-20), {750, 478});
+    stage.put(strawLitter({3, 2}), {650, 480});
+}
+
+/// The passage to the hutch yard, between the work area and a shack.
+void passage(Stage& stage) {
+    stage.camera({4.3, 1.7, 6.6}, {4.9, 1.48, 0}, 66);
+    stage.sun(-30, 38);
+    stage.add(workArea());
+    hutchesBeyond(stage);
+    stage.add(shack(magenta.faded(0.25), 7)).turn(-12).at(8.9, 0, -3.1);
+    stage.add(bunting({1.6, 3, -2}, {7, 2.5, -2}, 0.45));
+    stage.put(barrel(cyan), {1075, 560});
+    stage.put(paintTins(5), {1010, 650});
+    stage.put(groundSpray(5, 9), {800, 620});
+    stage.put(runawayRabbit(RabbitPose::Sitting, -25).turn(15).scale(1.25), {985, 548}).subject(5153);
+    stage.put(paintTins(9).scale(1.1), {935, 562});
+    stage.keepClear(Region{0, 820, 300, 600});
+    dressYard(stage, {.ground = yard.ground,
+                      .accent = palette::cream,
+                      .backlot = Backlot::Greenery,
+                      .fence = FenceKind::Planks,
+                      .clearing = 21,
+                      .boundary = 26});
+
+    const auto glimpse = [&](bool shown, Item item, double size, Vec2 pixel) {
+        if (shown)
+            stage.put(itemModel(item).sized(size).shadowless(), pixel, on::scenery);
+    };
+    const auto atop = [&](bool shown, Item item, Vec2 foot, double height) {
+        if (shown)
+            stage.add(itemModel(item).sized(0.55).shadowless()).at(stage.point(foot) + Vec3{0, height, 0});
+    };
+    atop(stage.shows(8906), Item::tabletMount, {590, 432}, 1.33);
+    atop(stage.shows(13458), Item::lightsHeadlightsRadu, {730, 425}, 1.33);
+    atop(stage.shows(13459), Item::stencilKit, {750, 478}, 0.38);
+    atop(stage.shows(8908) || stage.shows(13457), Item::lightsFogLamps, {560, 472}, 0.38);
+    glimpse(stage.shows(8909), Item::chassisComplete, 3, {655, 462});
+    if (stage.shows(8910))
+        stage.add(winchOnContainer());
+
+    // Until the body is sanded a dust sheet hides its place, so the picture is true before the car comes too.
+    if (stage.shows(8922))
+        return;
+    if (stage.state().get(Flag::sandedCar))
+        stage.add(carInWork(stage.state()));
+    else
+        stage.add(sprayScreen({2.9, 2}, 3)).turn(25).at(1.5, 0, 0.6);
+}
+
+/// The work area under its camera, with or without the car.
+void dressWorkArea(Stage& stage) {
+    stage.add(workArea());
+    stage.add(rabbitHutch({.colour = palette::white})).turn(-20).at(6.2, 0, -9);
+    stage.add(strawBale(3)).turn(30).at(4.9, 0, -8);
+    stage.add(shack(magenta.faded(0.25), 7)).turn(-35).at(8.3, 0, -4);
+    stage.add(sprayScreen({2.6, 2.2}, 3)).turn(55).at(-5.2, 0, -0.6);
+    stage.keepClear(Bounds{{-2.8, 0, -1.5}, {3.2, 2, 1.6}});
+    dressYard(stage, yard);
+}
+
+/// The car side-on before the container.
+void workAreaSide(Stage& stage) {
+    stage.camera({0.2, 1.7, 7.6}, {0.2, 1.45, 0}, 60);
+    stage.sun(-32, 36);
+    dressWorkArea(stage);
+    if (stage.shows(13449) || stage.shows(8947))
+        stage.add(winchOnContainer()).subject(6003);
+    if (!stage.shows(8960))
+        stage.add(carInWork(stage.stateFrom(Flag::phaseReadyForPaint)));
+}
+
+/// The body up close, from rust to stripes.
+void body(Stage& stage) {
+    stage.camera({-3.9, 2.35, 3.1}, {-0.45, 1, 0}, 56);
+    stage.sun(35, 38);
+    dressWorkArea(stage);
+    stage.add(carInWork(stage.stateFrom(Flag::phaseReadyForPaint)));
+}
+
+/// The front wheel arch: suspension, brakes and tire.
+void wheelArch(Stage& stage) {
+    stage.camera({-1.85, 0.98, 2.45}, {-1.38, 0.88, 0.8}, 58);
+    stage.sun(-20, 22);
+    dressWorkArea(stage);
+    stage.add(carInWork(stage.stateFrom(Flag::phaseMidGame), carPose(CarShot::Wheel)));
+    if (stage.shows(8938) && stage.shows(8939))
+        stage.excuse("The wheel is on but not yet bolted, and its patch hides the brake's");
+}
+
+/// The underside, as Wren sees it from the creeper, with the stands at their full height.
+void underside(Stage& stage) {
+    stage.camera({0.5, 0.14, 1.75}, {0.05, 1.3, 0.1}, 98);
+    stage.sun(30, 24);
+    stage.glow({0, 0.3, 0.4}, 0.5, palette::daylight);
+    dressWorkArea(stage);
+    stage.add(carInWork(stage.stateFrom(Flag::phaseMidGame), carPose(CarShot::Underside), 1.35));
+    if (stage.shows(8941) && stage.state().get(Flag::installedRotors))
+        stage.excuse("The later pictures fill the screen, and cannot know that the exhaust was left until last");
+}
+
+const Stages stages{{1631, dumpsterSide}, {1632, dumpsterUpClose}, {1633, gateSide},  {1634, passage},
+                    {1635, body},         {1636, workAreaSide},    {1637, wheelArch}, {1638, underside}};
+
+} // namespace
+} // namespace painter
