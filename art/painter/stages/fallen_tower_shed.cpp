@@ -97,9 +97,11 @@ void shedOnTheHeath(Stage& stage) {
     stage.add(oddsAndEnds(4)).turn(20).at(-1.3, 0, 1.3);
     stage.add(strawLitter({1, 1}, 3)).at(1.7, 0, 1.3);
     stage.add(scrapHeap(6, 2.2, 5)).at(9, 0, -10.5);
+    stage.add(fallenLog(3.4)).turn(-20).at(6.6, 0, -0.4);
+    stage.add(leaningSheets(4)).turn(90).at(2.95, 0, -0.9);
     stage.add(birch(8, 2)).at(-5, 0, -4);
     stage.glow({0.6, 0.9, 2.9}, 0.35);
-    stage.keepClear(Bounds{{4, 0, -4.5}, {10, 3, 3}});
+    stage.keepClear(Bounds{{4, 0, 1.2}, {7.5, 3, 3.8}});
     dress(stage);
 }
 
@@ -140,7 +142,7 @@ void wholeShed(Stage& stage) {
     stage.camera({1.75, 2.05, 11.8}, {1.75, 2.1, 0}, 64);
     stage.sun(-42, 32);
     stage.add(surplusCrates()).turn(25).at(-2.4, 0, 5);
-    stage.keepClear(Region{330, 1210, 400, 640});
+    stage.keepClear(Region{330, 1100, 540, 640});
     shedOnTheHeath(stage);
     if (stage.shows(8426))
         stage.add(cart());
@@ -161,7 +163,7 @@ void atTheBarrels(Stage& stage) {
     stage.camera({5.2, 1.75, 7.3}, {3.45, 1.1, 2.4}, 70);
     stage.sun(-40, 34);
     stage.subject(3579, "barrels");
-    stage.keepClear(Region{720, 1200, 480, 680});
+    stage.keepClear(Region{720, 1100, 540, 680});
     shedOnTheHeath(stage);
     if (stage.shows(8414))
         stage.add(cart());

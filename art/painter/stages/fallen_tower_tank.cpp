@@ -60,7 +60,7 @@ void tankOnTheHeath(Stage& stage) {
 }
 
 Model blower() {
-    return itemModel(Item::engineBlower).scale(1.9).turn(8).at(around(0.45, tankHeading, tankTurretTop.y));
+    return itemModel(Item::engineBlower).scale(2.1).turn(8).at(around(0.45, tankHeading, tankTurretTop.y));
 }
 
 /// The tank under its pylon, and the road that leaves for the visitors' gate.
@@ -86,6 +86,7 @@ void turret(Stage& stage) {
     stage.sun(40, 28);
     stage.subject(3545, "planks");
     stage.subject(3546, "gun");
+    stage.light().exposure = 1.08;
     tankOnTheHeath(stage);
     if (stage.shows(8440))
         stage.add(blower()).subject(3544);

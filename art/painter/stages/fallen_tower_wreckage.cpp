@@ -36,14 +36,14 @@ void acrossTheHeath(Stage& stage) {
     stage.add(scrapHeap(4, 1.2, 2)).at(-9.6, 0, -22);
     stage.add(cableDrum(1.5)).turn(50).at(-1.4, 0, -23);
     stage.add(wheelingCrows(6, 3.5, 2)).at(-6, 18, -36);
-    stage.keepClear(Region{90, 760, 380, 520});
+    stage.keepClear(Bounds{{-17, 0, -54}, {7, 5, -36}});
     stage.keepClear(Region{110, 230, 520, 600});
     stage.keepClear(Region{400, 530, 520, 600});
     Yard plan = yard;
     plan.backlot = Backlot::Mixed;
-    plan.clearing = 44;
+    plan.clearing = 50;
     plan.boundary = 62;
-    plan.trees = 17;
+    plan.trees = 15;
     dress(stage, plan);
 
     if (!stage.shows(8411)) {
@@ -94,8 +94,8 @@ void wreckage(Stage& stage) {
     torn.add(tinSheet({0.7, 0.7}, palette::red)).tilt(-55).turn(20).at(0.1, 0, 0.5);
     stage.add(torn).at(1.45, 0, -0.3).subject(3608);
     stage.add(leaningSheets(2)).scale(0.8).turn(-25).at(3.3, 0, -2.4).subject(3609);
-    stage.add(itemModel(Item::toilet)).roll(-24).turn(25).at(-2.35, -0.08, -1.7);
-    stage.add(groundStain(palette::soil, 2, 1)).at(-2.2, 0, -1.7);
+    stage.add(itemModel(Item::toilet)).roll(-18).turn(55).at(-2.75, -0.08, -1.5);
+    stage.add(groundStain(palette::soil, 2, 1)).at(-2.6, 0, -1.5);
     stage.keepClear(Region{300, 860, 330, 620});
     dress(stage);
     if (stage.shows(8408))

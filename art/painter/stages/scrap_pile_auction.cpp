@@ -75,15 +75,15 @@ void lots(Stage& stage) {
 /// The auctioneer's place.
 void table(Stage& stage) {
     stage.camera({-2.05, 2.45, 4.1}, {-1.9, 1.68, 0.7}, 62);
-    stage.sun(42, 30);
+    stage.sun(-22, 33);
     stage.add(runawayRabbit(RabbitPose::Peeking, -15)).scale(1.25).turn(-15).at(-0.04, 1.3, -0.27).subject(4702);
     for (const auto& [link, name] : {std::pair{4703, "chainsaw"},
                                      {4704, "lathe"},
-                                     {4705, "microphone"},
+
                                      {4706, "gavel"},
                                      {4707, "oil can"},
                                      {4708, "tag"},
-                                     {4709, "container"},
+
                                      {4710, "table"}}) {
         stage.subject(link, name);
     }

@@ -86,7 +86,7 @@ Model auctioneersTable() {
     table.add(coffeeMug(palette::maroon)).at(-0.2, top, -0.27);
     table.add(preserveJar(palette::brass)).at(0.12, top, -0.28);
     table.add(cassetteStack(4, 1)).turn(20).at(0.32, top, -0.24);
-    table.add(oilCan()).turn(150).at(0.66, top, 0.24).named("oil can");
+    table.add(oilCan()).scale(1.15).turn(150).at(0.64, top, 0.26).named("oil can");
     table.add(spareTags()).at(0.55, top, -0.08).named("spare tags");
     table.add(lotTag(19)).scale(1.6).roll(6).at(0.12, top + 0.01, 0.39).named("tag");
     return table;

@@ -26,6 +26,13 @@ namespace {
 /// The catapult stands on the origin and throws to the left.
 constexpr double heading = -78;
 
+/// The catapult once a step is done, with its arm bolted straight.
+Model catapultAt(const Stage& stage, Flag step) {
+    GameState state = stage.stateAt(step);
+    state.set(Flag::installedLampPostSecured);
+    return catapult(state);
+}
+
 /// A rocking horse on a spring, left over from the same playground as the swing.
 Model springHorse() {
     const Outline side{{-0.38, 0.45}, {0.28, 0.45}, {0.3, 0.78}, {0.46, 0.72}, {0.52, 0.8}, {0.3, 1.02},
@@ -85,7 +92,7 @@ void playground(Stage& stage) {
     stage.add(barrel(palette::sky, 0.2)).at(6.3, 0, -2).named("barrel");
     stage.add(deadAppliances()).turn(-15).at(8.1, 0, -2.4).named("appliances");
     stage.add(springHorse()).turn(160).at(3.3, 0, -5);
-    stage.add(scrapHeap(4, 1.7, 2)).at(-4.6, 0, -5.6);
+    stage.add(scrapHeap(4, 1.7, 2)).at(-4.2, 0, -7.6);
     stage.add(scrapHeap(4, 1.3, 6)).at(8.2, 0, -6.6);
 
     stage.add(fenceBetween(FenceKind::Planks, {-9, 0, -10.5}, {19, 0, -8}, 2.3, 4, palette::sky));
@@ -101,7 +108,7 @@ void playground(Stage& stage) {
     plan.clearing = 26;
     plan.boundary = 38;
     plan.trees = 7.5;
-    plan.seed = 1;
+    plan.seed = 3;
     dress(stage, plan);
 }
 
@@ -112,18 +119,19 @@ Model windsock() {
         sock.add(cone(radius, radius - 0.03, 0.32, material::cloth(band % 2 == 0 ? palette::orange : palette::white)))
             .at(0, 0.3 * band, 0);
     }
-    return Model(sock.roll(102)).shadowless();
+    return sock.roll(102);
 }
 
 /// The path to the auction corner, which passes under the catapult's nose.
 void auctionPath(Stage& stage) {
-    constexpr Vec3 mastHead{-0.4, 4.7, -9};
+    constexpr Vec3 mastHead{-0.3, 4.9, -9};
     stage.cameraWithHorizon(395, 1.7, 8, 62);
     stage.sun(-18, 36);
     layTrail(stage, {{-0.9, 0, 5}, {-0.5, 0, 0}, {-2.1, 0, -6}, {-1.7, 0, -12}, {-2.6, 0, -17}}, 2.1);
     const Part corner = distantShed().turn(8).at(-3.9, 0, -19);
     stage.add(corner);
-    stage.add(cylinder(0.045, mastHead.y + 0.25, material::paintedWood(palette::cream))).at(mastHead.x, 0, mastHead.z);
+    stage.add(cylinder(0.05, mastHead.y + 0.3, material::paintedWood(palette::cream))).at(mastHead.x, 0, mastHead.z);
+
     stage.add(lampPost(4.4)).turn(80).at(-5.2, 0, -8.4);
     stage.add(bunting({-5.2, 3.7, -8.4}, {mastHead.x, 3.5, mastHead.z}, 0.35));
     stage.add(scrapHeap(8, 4.6, 7)).at(-7.6, 0, -3.6);
@@ -136,16 +144,18 @@ void auctionPath(Stage& stage) {
     Yard plan = yard;
     plan.boundary = 35;
     plan.trees = 8;
-    plan.seed = 1;
+    plan.backlot = Backlot::Shacks;
+    plan.seed = 2;
     dress(stage, plan);
 
     const Flag progress = stage.shows(8733)   ? Flag::phaseStart
                           : stage.shows(8744) ? Flag::installedWasherDryerSecured
                           : stage.shows(8735) ? Flag::installedWinchSecured
                                               : Flag::clearedDebris;
-    stage.add(catapult(stage.stateAt(progress))).turn(-100).at(3.1, 0, 0.3);
+    stage.add(catapultAt(stage, progress)).turn(-100).at(3.1, 0, 0.3);
+
     if (stage.shows(8737))
-        stage.add(windsock()).at(mastHead);
+        stage.add(windsock().shadowless()).at(mastHead);
     if (!stage.shows(8732))
         stage.add(corner.holding(distantHood()));
 }
@@ -153,7 +163,7 @@ void auctionPath(Stage& stage) {
 /// The whole catapult from the side, with the crane beyond the fence.
 void wholeCatapult(Stage& stage) {
     stage.camera({0.3, 1.35, 8.9}, {0.3, 1.75, 0}, 64);
-    stage.sun(-40, 34);
+    stage.sun(-24, 36);
     layTrail(stage, {{-3.6, 0, 5}, {-4.9, 0, 0}, {-8.5, 0, -6}, {-12.5, 0, -15}}, 1.8);
     stage.add(distantShed()).turn(25).at(-14, 0, -19);
     const Part crane = crawlerCrane({.boom = 58, .cable = 2}).mirror().turn(-62).at(19, 0, -29);
@@ -163,7 +173,7 @@ void wholeCatapult(Stage& stage) {
 
     stage.add(catapult(stage.state())).turn(heading);
     if (stage.shows(8775))
-        stage.add(drawingBoard().shadowless()).turn(20).at(-2.6, 0, 3);
+        stage.add(drawingBoard().shadowless()).turn(20).at(-2.45, 0, 3.1);
     if (stage.shows(8774))
         stage.add(crane.holding(itemModel(Item::wrench).scale(3).turn(-90).at(-2.1, 3, 0.75)));
 }
@@ -201,7 +211,7 @@ void frontEnd(Stage& stage) {
     stage.add(wheelingCrows(4, 3, 2)).at(7, 12, -18);
     playground(stage);
     const Flag progress = stage.shows(8767) ? Flag::installedWasherDryerSecured : Flag::installedWinchSecured;
-    stage.add(catapult(stage.stateAt(progress))).turn(heading);
+    stage.add(catapultAt(stage, progress)).turn(heading);
 }
 
 const Stages stages{{1610, auctionPath}, {1617, wholeCatapult}, {1618, swing}, {1615, backEnd}, {1616, frontEnd}};

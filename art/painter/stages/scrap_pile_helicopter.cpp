@@ -26,7 +26,7 @@ constexpr Vec3 pipeMouth{-0.2, 0, 2.3};
 constexpr Vec3 sedanPlace{3.2, 0, 0.2};
 constexpr Vec3 pickupPlace{-6.9, 0, 2.6};
 constexpr double pickupHeading = -72;
-constexpr double trainHeading = 42;
+constexpr double trainHeading = 50;
 
 /// Its mouth is on the origin. Something has made its bed in it, and keeps an eye on the visitor.
 Model bigPipe() {
@@ -47,7 +47,7 @@ Model bigPipe() {
 
 /// Tail to the front, with rainwater in the trunk.
 Model sedan() {
-    Model car = wreck({.colour = palette::mint, .rust = 0.3, .wheels = WreckWheels::All, .trunk = 68, .seed = 2});
+    Model car = wreck({.colour = palette::cream, .rust = 0.2, .wheels = WreckWheels::All, .trunk = 68, .seed = 2});
     car.add(block({-0.72, 0.6, -2.15}, {0.72, 0.7, -1.5}, material::water(0x4d7078)));
     car.add(box({0.55, 0.2, 0.4}, material::planks())).turn(8).at(0, 0.6, -1.88);
     car.add(glassBottle()).roll(75).turn(40).at(0.6, 0.7, -1.9);
@@ -113,7 +113,7 @@ Model touchScreen() {
 }
 
 Model paintGun() {
-    return itemModel(Item::paintGun).scale(1.5).tilt(-14).turn(-8).at(sedanPlace + Vec3{-0.28, 0.8, 1.92});
+    return itemModel(Item::paintGun).scale(1.7).tilt(-14).turn(-8).at(sedanPlace + Vec3{-0.28, 0.8, 1.92});
 }
 
 /// The train on its embankment, with the gantry over the origin.
@@ -122,7 +122,7 @@ Model embankment(double height) {
     Random random(2);
     for (int index = 0; index < 70; ++index) {
         const double down = random.range(0.25, 1);
-        line.add(bush(1 + down * 1.6, index)).at(-mix(2.5, 8, down), height * (1 - down) - 0.4, index * 0.8 - 22);
+        line.add(bush(1 + down * 2.4, index)).at(-mix(2.5, 8, down), height * (1 - down) - 0.2, index * 0.55 - 8);
     }
     line.add(yardTrain()).at(0, height, -6);
     return line.turn(trainHeading);
@@ -130,8 +130,8 @@ Model embankment(double height) {
 
 /// The whole pile, with the train's gantry behind it.
 void wholePile(Stage& stage) {
-    constexpr double railHeight = 6.2;
-    constexpr Vec3 gantryPlace{12.5, 0, -30};
+    constexpr double railHeight = 5.6;
+    constexpr Vec3 gantryPlace{11.6, 0, -25};
     stage.camera({-1.4, 2.5, 14.8}, {-1.4, 3.2, 0}, 64);
     stage.sun(-45, 28);
     stage.add(embankment(railHeight)).at(gantryPlace);
@@ -176,7 +176,7 @@ void helicopter(Stage& stage) {
 
 /// The generator, with the pipe's mouth at the right.
 void atTheGenerator(Stage& stage) {
-    stage.camera({-2.25, 1.55, 5.3}, {-1.7, 0.95, 2.1}, 60);
+    stage.camera({-2.35, 1.5, 5.3}, {-1.85, 0.9, 2.1}, 60);
     stage.sun(30, 34);
     footOfThePile(stage);
     if (!stage.shows(8855))

@@ -16,7 +16,7 @@ void auctionSide(Area& area) {
         .overlay(8732, found(hoodRadu)) // the hood's empty place, far off in the auction corner
         .overlays({8733, 8734}, not clearedDebris)
         .overlays({8735, 8736}, between(installedLampPost, installedWasherDryer))
-        .overlay(8737, between(installedLampPost, knockedDownTower))
+        .overlay(8737, between(installedLampPost, knockedDownTower)) // a windsock, to aim by
         .overlays({8738, 8739, 8741}, between(installedLampPost, installedWasherDryer))
         .overlays({8744, 8745, 8746, 8747, 8748}, between(installedWasherDryer, phaseGameOver))
         .link(4730, go(1614))
@@ -85,7 +85,7 @@ void catapultCorner(Area& area) {
     // From the side: the front end raised at the left, the back end low at the right.
     area.view(1617).left(1610).right(1624)
         .overlay(8774, not found(wrench)) // far off on the crane's ladder
-        .overlays({8775, 8776}, between(clearedDebris, installedToilet))
+        .overlays({8775, 8776}, between(clearedDebris, installedToilet)) // Wren's drawing board
         .overlays({8777, 8778, 8779, 8780, 8781}, between(clearedDebris, installedLampPost))
         .overlays({8782, 8783, 8784, 8785, 8786, 8787, 8788, 8789, 8790, 8791, 8792},
                   between(installedLampPost, installedWinch))
@@ -163,7 +163,7 @@ void catapultEnds(Area& area) {
 void telescope(Area& area) {
     // The telescope on its post, with the tower far beyond.
     area.view(1619).back(1618)
-        .overlay(8769, between(knockedDownTower, phaseGameOver)) // the tower, fallen
+        .overlay(8769, between(knockedDownTower, phaseGameOver)) // crows where the tower stood
         .link(4737, say(remark::towerFar))
         .link(4738, go(1621, "vendingmachine")) // the telescope
         .links({4750, 4751}, say(remark::junk))
@@ -188,7 +188,7 @@ void telescope(Area& area) {
 void gateAndFerrySide(Area& area) {
     // The gate in the fence, with the catapult's back end at the left edge.
     area.view(1624).left(1617).right(1622)
-        .overlays({8837, 8838}, between(clearedDebris, phaseGameOver))
+        .overlays({8837, 8838}, between(clearedDebris, phaseGameOver)) // the debris, shovelled aside
         .overlay(8839, between(clearedDebris, installedLampPost))
         .overlays({8840, 8843, 8844}, between(installedLampPost, installedWinch))
         .overlay(8845, between(installedWinch, installedShoppingCart))
