@@ -6,7 +6,6 @@
 #include "platform/stage.h"
 
 #include <cmath>
-#include <ranges>
 #include <utility>
 
 namespace platform {
@@ -25,8 +24,8 @@ bool collectListeners(Node& node, Point point, Nodes& listeners) {
     bool isHit = node.box().contains(local);
     if (node.clipsChildren && !isHit)
         return false;
-    for (Node* child : node.children | std::views::reverse)
-        isHit |= collectListeners(*child, local, listeners);
+    for (auto child = node.children.rbegin(); child != node.children.rend(); ++child)
+        isHit |= collectListeners(**child, local, listeners);
     if (isHit && (node.touchHandler || node.tapHandler || node.scrollable))
         listeners.push_back(node.shared_from_this());
     return isHit;

@@ -5,7 +5,6 @@
 
 #include <cmath>
 #include <fstream>
-#include <ranges>
 #include <sstream>
 
 namespace support {

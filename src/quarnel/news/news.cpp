@@ -40,7 +40,7 @@ std::optional<std::size_t> getNextIndexValidNewsIndex(const std::vector<NewsEntr
 bool isSurveyLink(std::string_view link, const LinkSettings& links) {
     const std::string pattern = links.webDomain + "/survey";
     const auto matches = [](char letter, char wanted) { return wanted == '.' || letter == wanted; };
-    return !std::ranges::search(link, pattern, matches).empty();
+    return std::search(link.begin(), link.end(), pattern.begin(), pattern.end(), matches) != link.end();
 }
 
 } // namespace
