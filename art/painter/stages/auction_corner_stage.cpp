@@ -60,6 +60,7 @@ using namespace corner;
 
 constexpr double deck = 0.6;
 constexpr double backWall = -1.75;
+const Transform lotPlace = placed({-6.3, 0, -7.6}, 22);
 
 Material gold() {
     return material::metal(palette::brass);
@@ -83,13 +84,13 @@ Canvas gavelEmblem() {
 
 /// A chrome microphone on its stand, at the height of Odo's beard.
 Model microphone() {
-    Model head = capsule({0, 0.05, 0}, {0, 0.13, 0}, 0.043, material::iron(0));
+    Model head = capsule({0, 0.05, 0}, {0, 0.13, 0}, 0.043, material::steel(0).coloured(palette::slate));
     head.addRow(torus(0.043, 0.005, material::chrome()).at(0, 0.035, 0), 8, {0, 0.016, 0});
     head.add(box({0.016, 0.18, 0.098}, material::chrome(), 0.007));
     head.add(ellipsoid({0.043, 0.03, 0.043}, material::chrome())).at(0, 0.15, 0);
     Model stand = lathe({{0.17, 0}, {0.16, 0.03}, {0.03, 0.06}, {0, 0.06}}, material::iron());
-    stand.add(rod({}, {0, 1.3, 0}, 0.011, material::chrome()));
-    stand.add(cylinder(0.02, 0.07, gold())).at(0, 1.05, 0);
+    stand.add(rod({}, {0, 1.3, 0}, 0.016, gold()));
+    stand.add(cylinder(0.024, 0.07, material::chrome())).at(0, 1.05, 0);
     stand.add(head).scale(1.25).tilt(-14).turn(30).at(0, 1.29, 0);
     stand.add(tube({{0, 1.28, -0.02},
                     {0.06, 1.1, 0},
@@ -146,6 +147,7 @@ Model proscenium() {
     }
     arch.add(panel(gavelEmblem(), 1)).at(0, top + 0.4, 0.18);
     const Model horn = lathe({{0.04, 0}, {0.07, 0.25}, {0.14, 0.42}, {0.25, 0.5}}, material::paint(palette::cream));
+    arch.addPair(rod({3.1, top, -0.05}, {3.1, top + 0.42, -0.05}, 0.025, material::iron()));
     arch.addPair(horn.tilt(92).turn(35).at(3.05, top + 0.42, -0.15));
     return arch;
 }
@@ -217,8 +219,7 @@ void pastTheMicrophone(Stage& stage) {
     stage.camera({-1.78, 2.15, 2.2}, {-2.1, 1.62, -2}, 68);
     stage.sun(-48, 28);
     auctionStage(stage);
-    const Transform lot = placed({-6.3, 0, -7.6}, 22);
-    stage.add(currentLot(), lot);
+    stage.add(currentLot(), lotPlace);
     stage.add(scrapHeap(9, 4, 1)).at(-12.5, 0, -14);
     stage.add(dieselLocomotive()).turn(-48).at(2.2, 0, -26);
     stage.add(railTrack(30)).turn(-48).at(2.2, 0, -26);
@@ -228,7 +229,7 @@ void pastTheMicrophone(Stage& stage) {
     beyond.boundary = 38;
     auction::dress(stage, beyond);
     if (stage.shows(8200))
-        stage.add(itemModel(Item::cbRadio).sized(0.6).at(0.3, 1.3, 0.95), lot);
+        stage.add(itemModel(Item::cbRadio).sized(0.6).at(0.3, 1.3, 0.95), lotPlace);
 }
 
 /// The whole stage. The path leads past its right end to the containers and the tower.
@@ -239,7 +240,8 @@ void stageYard(Stage& stage) {
     stage.add(tireRuts(3)).turn(-22).at(7.4, 0, -4);
     stage.add(shippingContainer(palette::blue)).turn(-8).at(4.6, 0, -9);
     stage.add(shippingContainer(palette::orange)).turn(-3).at(4.4, 2.6, -9.2);
-    stage.add(scrapHeap(7, 2.6, 5)).at(-8.5, 0, -6);
+    stage.add(scrapHeap(7, 2.6, 5)).at(-12, 0, -7);
+    stage.add(currentLot(), lotPlace);
 
     stage.add(crate({1.1, 0.6, 0.7})).at(5.2, 0, 0.2);
     stage.put(tagged(cooker(), 22, {0.15, 0.75, 0.33}).turn(25), {95, 620});
@@ -254,12 +256,14 @@ void stageYard(Stage& stage) {
     beyond.trees = 13;
     auction::dress(stage, beyond);
 
-    const Model tower = stage.shows(8201) ? fallenTower().turn(47).scale(0.72) : partsTower().scale(0.55);
-    stage.add(tower.shadowless()).at(24, 0, -30);
+    if (stage.shows(8201))
+        stage.add(fallenTower()).turn(-8).scale(0.62).at(27, 0, -11);
+    else
+        stage.add(partsTower().shadowless()).scale(0.55).at(21, 0, -32);
     if (stage.shows(9780))
         stage.add(itemModel(Item::lightsUnderbodyBars).sized(1.2).shadowless()).at(5.2, 0.6, 0.2);
     if (stage.shows(9781))
-        stage.add(itemModel(Item::tiresRadu).sized(1.5).shadowless()).at(9.3, 0, -3.8);
+        stage.add(itemModel(Item::tiresRadu).sized(1.5).shadowless()).at(8.3, 0, -1.8);
 }
 
 /// The catapult's state, as far as this view's overlays tell it.

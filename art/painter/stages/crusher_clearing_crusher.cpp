@@ -58,7 +58,20 @@ Model furryDice() {
     return dice;
 }
 
-/// A cream wagon whose near doors have been cut away, with what its last owners left in it.
+/// Thrown over the back seat's backrest.
+Model travelBlanket() {
+    const auto drape = [](double x, double ripple) {
+        return Path{{x, 0.85, -1.22},
+                    {x, 1.045, -1.15},
+                    {x, 1.04, -1.03},
+                    {x, 0.85, -0.97 + ripple},
+                    {x, 0.63, -0.915 + ripple}};
+    };
+    return skin({drape(-0.38, 0), drape(-0.2, 0.015), drape(0, 0), drape(0.2, 0.015)},
+                material::plaid(palette::green, palette::navy));
+}
+
+/// A yellow wagon whose near doors have been cut away, with what its last owners left in it.
 Model doomedCar() {
     static const Model car = [] {
         const auto backDoor = [](Vec3 point) {
@@ -76,6 +89,8 @@ Model doomedCar() {
         wagon.add(teddyBear()).tilt(-12).turn(-62).at(0.36, 0.53, -0.86);
         wagon.add(cushion(material::plaid(palette::teal, palette::cream))).tilt(70).turn(-80).at(0.62, 0.7, -0.78);
         wagon.add(cassetteStack(4, 2)).turn(20).at(0.2, 0.53, -0.63);
+        wagon.add(travelBlanket()).at(-0.12, 0, 0);
+
         wagon.add(furryDice()).at(0.04, 1.28, 0.46);
         wagon.add(coffeeMug(palette::orange)).at(-0.08, 0.95, 0.8);
         wagon.add(cassetteStack(3, 5)).turn(40).at(0.1, 0.95, 0.76);
@@ -169,7 +184,8 @@ void crusherYard(Stage& stage) {
     stage.put(tireStack(2, 3), {925, 690});
     stage.put(trafficCone(), {820, 610});
     stage.put(trafficCone().roll(96).turn(40).grounded(), {745, 640});
-    stage.put(puddle(2.4, 2), {560, 640});
+    stage.put(oilStain(2, 2), {560, 650});
+    stage.put(junkMuffler().turn(20), {520, 680});
     stage.add(wreckStack(6, 3)).turn(75).at(8.6, 0, -2.5);
     stage.add(wreckStack(6, 6)).turn(100).at(-10, 0, -3);
     stage.keepClear(Region{0, 420, 420, 720});
@@ -177,6 +193,7 @@ void crusherYard(Stage& stage) {
     behind.clearing = 19;
     behind.dappled = false;
     behind.weeds = 0.6;
+    behind.seed = 1;
     dressYard(stage, behind);
 
     if (stage.shows(8343))
@@ -210,7 +227,7 @@ void insideTheDoomedCar(Stage& stage, Vec3 eye, Vec3 target, double sunBearing) 
 
 /// Its back seat, where a teddy bear minds the impact wrench.
 void doomedBackSeat(Stage& stage) {
-    insideTheDoomedCar(stage, {-1.02, 1.02, -0.62}, {-0.1, 0.63, -0.76}, 8);
+    insideTheDoomedCar(stage, {-0.96, 1, -0.66}, {-0.1, 0.64, -0.77}, 8);
     if (stage.shows(8336))
         stage.add(impactWrenchOnTheSeat(), inTheJaws).subject(4984);
 }

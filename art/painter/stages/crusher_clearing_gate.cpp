@@ -248,10 +248,10 @@ void gateYard(Stage& stage) {
         stage.add(clearing::mirrorsByTheWheelWell(), wagon);
     if (stage.shows(8371))
         stage.add(partsTower().shadowless()).scale(0.8).turn(25).at(13, 0, -72).subject(4925);
-    if (stage.shows(8372) || stage.shows(8375)) {
-        const Flag built = stage.shows(8375) ? Flag::installedWasherDryer : Flag::installedLampPost;
-        stage.add(catapult(stage.stateAt(built)).shadowless()).turn(-70).at(knoll - Vec3{1, 0, -2});
-    }
+    const Flag built = stage.shows(8375)   ? Flag::installedWasherDryer
+                       : stage.shows(8372) ? Flag::installedLampPost
+                                           : Flag::clearedDebris;
+    stage.add(catapult(stage.stateAt(built)).shadowless()).turn(-70).at(knoll - Vec3{1, 0, -2});
 }
 
 /// The gate, close, with its padlock.

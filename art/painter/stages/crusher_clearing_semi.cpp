@@ -72,7 +72,7 @@ Model atvCorner() {
     quad.add(stickers(0.13, 4)).turn(180).tilt(-10).at(-0.13, 1.15, 0.43);
     Model place;
     place.add(quad);
-    place.add(jerryCan()).turn(50).at(-0.95, 0, -1.15);
+    place.add(jerryCan()).turn(-30).at(-0.95, 0, -1.15);
     place.add(groundStain(palette::soil, 2.6, 3));
     return place;
 }

@@ -138,7 +138,7 @@ void sortingArea(Stage& stage) {
     dressYard(stage, beyond);
 
     if (stage.shows(8402))
-        stage.add(itemModel(Item::kitChrome).sized(1.2)).at(-1.75, 0.42, -5.4);
+        stage.add(itemModel(Item::kitChrome).sized(1.2).tilt(50).grounded()).at(-1.75, 0.42, -5.4);
     if (stage.shows(8403))
         stage.add(itemModel(Item::winchCompleted).sized(0.95)).at(0.05, 0.7, -6);
     if (stage.shows(8404))

@@ -47,7 +47,10 @@ Model sedan() {
     car.add(houseplant(Houseplant::Trailing, 1)).scale(0.55).at(-0.45, 0.95, 0.76);
     car.add(cassetteStack(3, 4)).turn(30).at(-0.05, 0.95, 0.75);
     car.add(stickers(0.28, 6)).turn(180).at(-0.4, 0.8, 0.64);
-    car.add(coffeeMug(palette::yellow)).at(0, 0.45, 0.12);
+    car.add(coffeeMug(palette::yellow)).at(0, 0.45, 0.2);
+    car.add(fern(1)).scale(0.5).at(-0.42, 0.33, 0.55);
+    car.add(wildFlowers(1)).scale(0.7).at(-0.22, 0.33, 0.62);
+    car.add(glassBottle().roll(90).turn(30).grounded()).at(0.3, 0.335, 0.42);
     return car;
 }
 
