@@ -15,6 +15,7 @@
 #include "props/stores.h"
 #include "props/workshop.h"
 #include "props/wreck.h"
+#include "stages/corner.h"
 #include "stages/sorting_yard.h"
 
 namespace painter {
@@ -41,7 +42,7 @@ void dumpsterCorner(Stage& stage) {
 }
 
 Model parkedForklift(double forkHeight) {
-    return forkliftTruck(forkHeight).turn(118).at(3.25, 0, 0);
+    return forkliftTruck(forkHeight).turn(118).at(3.55, 0, 0);
 }
 
 /// The dumpster, and the forklift beside it.
@@ -51,6 +52,9 @@ void dumpsterSide(Stage& stage) {
     stage.put(pallet().turn(20), {1150, 715});
     stage.put(paintTins(8), {1130, 690}, on::level(0.14));
     dumpsterCorner(stage);
+    for (const story::PictureId overlay : {13441, 13445, 13446}) {
+        stage.excuse(overlay, "It shows the same lamp post as 13442, which the forklift does not reach");
+    }
     if (stage.shows(13442))
         stage.add(dumpedLampPost().shadowless());
     if (stage.shows(13440) || stage.shows(13444))
@@ -69,7 +73,7 @@ void dumpsterUpClose(Stage& stage) {
     if (stage.shows(13450))
         stage.add(dumpedTorch()).subject(5163);
     if (stage.shows(13453))
-        stage.add(parkedForklift(0.15)).at(0.1, 0, 0.5);
+        stage.add(parkedForklift(0.15)).at(-0.1, 0, 0.5);
     stage.link(5172);
     stage.subject(5172, "lamp post");
 }
@@ -78,7 +82,7 @@ void dumpsterUpClose(Stage& stage) {
 void gateSide(Stage& stage) {
     stage.cameraWithHorizon(350, 1.6, 8, 62);
     stage.sun(35, 30);
-    stage.add(sorting::gate(104)).turn(180).at(0, 0, 1.4);
+    stage.add(sorting::gate(72)).turn(180).at(0, 0, 1.4);
     for (const double side : {-1, 1}) {
         stage.add(
             fenceBetween(FenceKind::Tin, {side * 2.1, 0, 1.4}, {side * 7, 0, 1.4}, 2.2, 3, side < 0 ? cyan : violet));
@@ -124,12 +128,12 @@ void hutchesBeyond(Stage& stage) {
 
 /// The passage to the hutch yard, between the work area and a shack.
 void passage(Stage& stage) {
-    stage.camera({4.3, 1.7, 6.6}, {4.9, 1.48, 0}, 66);
+    stage.camera({3.7, 1.7, 6.6}, {4.3, 1.48, 0}, 66);
     stage.sun(-30, 38);
-    stage.add(workArea());
+    corner::setUp(stage, workArea());
     hutchesBeyond(stage);
-    stage.add(shack(magenta.faded(0.25), 7)).turn(-12).at(8.9, 0, -3.1);
-    stage.add(bunting({1.6, 3, -2}, {7, 2.5, -2}, 0.45));
+    stage.add(shack(magenta.faded(0.25), 7)).turn(-12).at(8.3, 0, -3.1);
+    stage.add(bunting({1.6, 3, -2}, {6.4, 2.5, -2}, 0.45));
     stage.put(barrel(cyan), {1075, 560});
     stage.put(paintTins(5), {1010, 650});
     stage.put(groundSpray(5, 9), {800, 620});
@@ -143,10 +147,6 @@ void passage(Stage& stage) {
                       .clearing = 21,
                       .boundary = 26});
 
-    const auto glimpse = [&](bool shown, Item item, double size, Vec2 pixel) {
-        if (shown)
-            stage.put(itemModel(item).sized(size).shadowless(), pixel, on::scenery);
-    };
     const auto atop = [&](bool shown, Item item, Vec2 foot, double height) {
         if (shown)
             stage.add(itemModel(item).sized(0.55).shadowless()).at(stage.point(foot) + Vec3{0, height, 0});
@@ -155,7 +155,8 @@ void passage(Stage& stage) {
     atop(stage.shows(13458), Item::lightsHeadlightsRadu, {730, 425}, 1.33);
     atop(stage.shows(13459), Item::stencilKit, {750, 478}, 0.38);
     atop(stage.shows(8908) || stage.shows(13457), Item::lightsFogLamps, {560, 472}, 0.38);
-    glimpse(stage.shows(8909), Item::chassisComplete, 3, {655, 462});
+    if (stage.shows(8909))
+        stage.put(itemModel(Item::chassisComplete).sized(3).shadowless().turn(12), {655, 480});
     if (stage.shows(8910))
         stage.add(winchOnContainer());
 
@@ -170,7 +171,7 @@ void passage(Stage& stage) {
 
 /// The work area under its camera, with or without the car.
 void dressWorkArea(Stage& stage) {
-    stage.add(workArea());
+    corner::setUp(stage, workArea());
     stage.add(rabbitHutch({.colour = palette::white})).turn(-20).at(6.2, 0, -9);
     stage.add(strawBale(3)).turn(30).at(4.9, 0, -8);
     stage.add(shack(magenta.faded(0.25), 7)).turn(-35).at(8.3, 0, -4);
@@ -184,6 +185,7 @@ void workAreaSide(Stage& stage) {
     stage.camera({0.2, 1.7, 7.6}, {0.2, 1.45, 0}, 60);
     stage.sun(-32, 36);
     dressWorkArea(stage);
+    stage.excuse(8947, "It shows the same winch as 13449");
     if (stage.shows(13449) || stage.shows(8947))
         stage.add(winchOnContainer()).subject(6003);
     if (!stage.shows(8960))
@@ -210,7 +212,7 @@ void wheelArch(Stage& stage) {
 
 /// The underside, as Wren sees it from the creeper, with the stands at their full height.
 void underside(Stage& stage) {
-    stage.camera({0.5, 0.14, 1.75}, {0.05, 1.3, 0.1}, 98);
+    stage.camera({0, 0.08, 1.1}, {0, 1.35, 0.1}, 110, 6);
     stage.sun(30, 24);
     stage.glow({0, 0.3, 0.4}, 0.5, palette::daylight);
     dressWorkArea(stage);

@@ -93,7 +93,8 @@ Model testPanels() {
 }
 
 Model rubbishBag(Colour colour, int seed) {
-    Model bag = crumpled(ellipsoid({0.3, 0.25, 0.27}, material::plastic(colour)), 0.04, 0.14, seed).at(0, 0.22, 0);
+    Model bag =
+        crumpled(ellipsoid({0.3, 0.25, 0.27}, material::plastic(colour).glossy(0.55)), 0.025, 0.2, seed).at(0, 0.22, 0);
     bag.add(cone(0.02, 0.08, 0.11, material::plastic(colour))).at(0, 0.44, 0);
     return bag;
 }
@@ -181,13 +182,19 @@ Model dumpster() {
     bin.add(overspray(1.9, 5)).at(0.4, 0.62, 0.74);
     bin.add(box({1.35, 0.95, 0.05}, material::corrugated(palette::slate, 0.2))).tilt(-14).at(-0.72, 1.24, -0.74);
     for (int bag = 0; bag < 6; ++bag) {
-        bin.add(rubbishBag(bag % 3 == 1 ? Colour(palette::white) : Colour(palette::slate), bag))
+        bin.add(rubbishBag(bag % 3 == 1 ? Colour(palette::white) : Colour(palette::charcoal), bag))
             .roll(bag * 37 % 50 - 25)
             .at(-1.05 + bag * 0.42, 0.92, bag % 2 ? 0.36 : -0.36);
     }
     bin.add(paintTin(cyan)).roll(30).at(-0.95, 1.2, 0.5);
     bin.add(paintTin(palette::yellow)).roll(-20).at(0.6, 1.2, 0.52);
-    bin.add(rubbishBag(palette::slate, 9)).at(1.1, 0, 1.05);
+    // A fire blanket over the corner, against which the torch shows.
+    const auto drape = [](double u, double v) {
+        const double drop = 0.85 + 0.2 * sine(u * 160 + 20) + 0.03 * sine(u * 1500);
+        return Vec3{-1.02 + (u - 0.5) * (0.7 + 0.22 * v), 1.28 - v * drop, 0.8 + 0.035 * sine(u * 1500) * v + 0.03 * v};
+    };
+    bin.add(surface(drape, 48, 4, material::cloth(palette::navy)));
+    bin.add(rubbishBag(palette::blue, 9)).at(1.1, 0, 1.05);
     return bin.anchored();
 }
 
@@ -196,7 +203,7 @@ Model dumpedLampPost() {
 }
 
 Model dumpedTorch() {
-    return Model(itemModel(Item::torchCutter).centred().scale(1.9).roll(35)).at(-1.2, 0.62, 0.86);
+    return Model(itemModel(Item::torchCutter).centred().scale(1.9, 1.9, 2.4).roll(22)).at(-1.03, 0.68, 0.92);
 }
 
 Model container() {

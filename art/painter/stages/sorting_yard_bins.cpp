@@ -13,6 +13,7 @@
 #include "props/sheds.h"
 #include "props/signs.h"
 #include "props/stores.h"
+#include "props/wreck.h"
 #include "stages/crusher_clearing.h"
 
 // The side towards the crusher clearing, and the recycling bins there.
@@ -67,6 +68,17 @@ Model newspapers() {
     return pile;
 }
 
+Model heapedBottles() {
+    Random random(2);
+    Model heap;
+    for (int index = 0; index < 22; ++index) {
+        const Model bottle = glassBottle(random.pick<Colour>({0x2f6b35, 0x8a4a1c, 0xa8d0c8}));
+        const Vec3 place{index % 5 * 0.1 - 0.2, random.range(-0.1, 0), index / 5 * 0.1 - 0.2};
+        heap.add(bottle).aim(Vec3{0, 1, 0} + random.within({0.6, 0, 0.5})).at(place);
+    }
+    return heap;
+}
+
 Model heapedCans() {
     Model heap;
     for (int layer = 0; layer < 3; ++layer) {
@@ -85,7 +97,7 @@ Model recyclingCorner() {
                    .roof = RoofShape::LeanTo,
                    .front = {{-1.55, {0.7, 0.8}, 1.1}}}))
         .at(-0.3, 0, -2.02);
-    corner.add(wheelieBin(bottleGreen, bottleClutter(0.42, 4))).turn(4).at(-binPitch, 0, 0);
+    corner.add(wheelieBin(bottleGreen, heapedBottles())).turn(4).at(-binPitch, 0, 0);
     corner.add(wheelieBin(palette::yellow, newspapers()));
     corner.add(wheelieBin(palette::red, heapedCans())).turn(-5).at(binPitch, 0, 0);
     corner.add(bottleCrates(2, 3)).turn(-8).at(0.66, 0, 0.58);
@@ -100,7 +112,7 @@ Model recyclingCorner() {
 void crusherSide(Stage& stage) {
     stage.cameraWithHorizon(340);
     stage.sun(30, 34);
-    stage.put(recyclingCorner().turn(48), {235, 548});
+    stage.put(recyclingCorner().turn(66), {235, 548});
     stage.put(openShelter({6, 3.3, 4}, palette::silver, 4).shadowless().turn(-8), {1180, 540});
     stage.put(baleWall(3, 4, 5).turn(-12), {1130, 520});
     stage.put(baleWall(1, 2, 7).turn(15), {1010, 570});
@@ -108,6 +120,9 @@ void crusherSide(Stage& stage) {
     stage.put(bottleClutter(1, 1), {1010, 640});
     stage.put(barrel(bottleGreen), {1200, 690});
     stage.put(trafficCone(), {590, 520});
+    stage.put(tireStack(5, 3), {615, 432});
+    stage.put(cubedCar(palette::blue, 2).turn(20), {850, 462});
+    stage.put(palletStack(3, 1).turn(15), {770, 500});
     stage.put(canSpill(1.4, 14, 9), {420, 660});
     stage.put(roadLine(9, palette::yellow).turn(-4), {570, 520});
     stage.put(groundPatch(GroundKind::Dirt, 30, 2), {680, 385});

@@ -160,7 +160,9 @@ void landingGearCorner(Stage& stage) {
     stage.put(fence(FenceKind::Tin, 6, 1.9, 2, palette::red).turn(8), {60, 385});
     stage.put(gate(0).turn(-10), {1150, 365});
     stage.put(painting::container(), {1250, 290});
-    stage.put(runawayRabbit(RabbitPose::Sitting, 25).turn(-15).scale(0.92), {480, 640}).subject(5122);
+    const Vec3 step = stage.point({475, 650});
+    stage.add(crate({0.3, 0.16, 0.34})).at(step);
+    stage.add(runawayRabbit(RabbitPose::Sitting, 25)).turn(-15).scale(0.85).at(step + Vec3{0, 0.17, 0}).subject(5122);
     stage.put(steelToolbox(palette::red).turn(-25), {1010, 620});
     stage.put(oilCan(), {1140, 660});
     stage.put(trafficCone(), {1000, 450});
@@ -182,7 +184,8 @@ void throughTheGate(Stage& stage) {
     stage.cameraWithHorizon(300, 1.9, 8, 66);
     stage.sun(-25, 38);
     const Vec3 foot = stage.point({560, 735});
-    stage.add(gate(0)).at(foot);
+    stage.add(gate(0)).at(foot).subject(5157);
+    stage.excuse(13461, "It shows the same torch as 9212, which nothing hides here");
     for (const double side : {-1, 1}) {
         stage.add(fence(FenceKind::Tin, 3, 0.85, 4, bottleGreen)).at(foot + Vec3{side * 3.5, 0, 0});
     }

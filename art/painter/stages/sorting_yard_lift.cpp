@@ -34,9 +34,12 @@ Model hall() {
         .at(3.6, 0, -3);
     hall.add(tinRoof({9.4, 5.2}, palette::silver, 3).shadowless()).tilt(-5).at(3.6, 4.6, -0.6);
     hall.addRow(box({0.18, 4.6, 0.18}, material::paint(palette::red, 0.35)).at(-0.9, 0, -2.8), 3, {4.2, 0, 0});
+    hall.add(box({0.18, 4.8, 0.18}, material::paint(palette::red, 0.35))).at(7.9, 0, 1.6);
+    hall.addRow(beam({-0.9, 3.2, -2.8}, {-0.9, 4.6, 0.6}, 0.1, 0.12, material::paint(palette::red, 0.35)), 3,
+                {4.2, 0, 0});
     hall.add(pendantLamp(0.8, palette::red, 0.8)).at(2.6, 4.6, -0.4);
     hall.add(festoon({-0.9, 4.2, -2.6}, {3.3, 4.2, -2.6}, 0.4));
-    hall.add(racePoster(0.8, 12)).at(4.4, 2.9, -2.9);
+    hall.add(racePoster(0.8, 12)).at(5.7, 3, -2.9);
     hall.add(warningBoard(Warning::FallingLoad)).at(0.4, 3.5, -2.9);
     hall.add(leaningSheets(2)).at(0.1, 0, -2.35);
     hall.add(fittedWorkbench(1.9, 2)).at(2.2, 0, -2.5);
@@ -51,7 +54,9 @@ Model sorting::liftBay() {
     bay.add(carLift(carRise + car::frontJackPoint.y)).turn(liftTurn).at(liftFoot);
     bay.add(baleWall(2, 4, 1)).turn(20).at(-4.9, 0, -2);
     bay.add(baleWall(1, 2, 2)).turn(-10).at(-3.6, 0, 1.2);
-    bay.add(baleWall(5, 4, 3)).at(-4.6, 0, -11);
+    bay.add(baleWall(3, 3, 3)).turn(15).at(-7.4, 0, -9);
+    bay.add(shippingContainer(palette::sky)).turn(90).at(-2.6, 0, -12.5);
+    bay.add(oilStain(3.2, 4)).at(-2.75, 0, -8.4);
     bay.add(scrapHeap(2.6, 1.7, 6)).at(4.3, 0, -0.6);
     bay.add(barrel(palette::red)).at(2.9, 0, 2.1);
     bay.add(oddsAndEnds(2)).turn(-20).at(2.9, 0.88, 2.1);
@@ -137,6 +142,7 @@ void underbody(Stage& stage) {
     const Model exhaust = onLift(carPart(state, CarPart::Exhaust));
     if (stage.shows(9295)) {
         stage.add(outsidePatches(stage, chassis, {9295}));
+        stage.add(outsidePatches(stage, exhaust, {9292, 9293, 9294, 9295}));
         return;
     }
     stage.add(chassis);

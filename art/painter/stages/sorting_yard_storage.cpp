@@ -101,7 +101,8 @@ void palletCorner(Stage& stage) {
     stage.sun(-20, 32);
     stage.add(leanTo()).at(-0.4, 0, 0);
     stage.put(leaningPallet().turn(-8), {865, 590});
-    stage.put(beltStand().turn(12), {50, 715});
+    const Vec3 top = stage.point({0, 325}, on::level(crateStackHeight));
+    stage.add(beltStand()).turn(12).at(top.x + 0.1, 0, top.z);
     stage.put(bottleClutter(0.5, 3), {240, 690});
     stage.put(scrapHeap(1.9, 1.15, 3), {400, 440});
     stage.put(bucketStack().scale(1.2), {450, 515});
@@ -112,7 +113,7 @@ void palletCorner(Stage& stage) {
     stage.keepClear(Region{600, 900, 400, 720});
     dressGround(stage, yard);
     if (stage.shows(9283))
-        stage.put(itemLying(Item::engineBelt).shadowless(), {-5, 322}, on::level(crateStackHeight));
+        stage.add(itemLying(Item::engineBelt).shadowless()).scale(0.9).at(top);
     if (stage.shows(9285))
         stage.put(uprightShovel().scale(1.22).tilt(-17).roll(-4), {735, 685}).subject(5089);
 }
