@@ -1,3 +1,4 @@
+#include "support/saver.h"
 #include "support/test_game.h"
 #include "walkthrough/walkthrough.h"
 
@@ -15,19 +16,8 @@
 namespace {
 
 using namespace story;
+using support::Saver;
 using support::TestGame;
-
-/// Just enough of the game to load and save.
-struct Saver {
-    explicit Saver(const std::filesystem::path& home) : platform({.home = home}) { savedGame.gameLoad(); }
-
-    support::HeadlessPlatform platform;
-    GameState state;
-    core::ErrorReporter errors{platform.log, platform.dialogs, {}};
-    core::Messages messages{platform.log, errors};
-    core::Alerts alerts{platform.dialogs, messages};
-    core::SavedGame savedGame{state, platform.device, platform.log, errors, alerts, {}};
-};
 
 TEST(SaveMishaps, AGameThatIsKilledResumesFromBeforeOrAfterItsLastTap) {
     const auto story = walkthrough::play(support::yard(), 1, walkthrough::Manner::thorough);
