@@ -185,7 +185,7 @@ void standAt(Stage& stage, CarShot which) {
 /// The whole ship from off her bow.
 void ship(Stage& stage) {
     stage.camera({4.7, 4.8, 11.3}, {-2.2, 3.5, 0}, 80);
-    stage.sun(-42, 36);
+    stage.sun(25, 42);
     ferryDeck(stage);
     if (stage.shows(8602)) // On the pile, beyond the fence.
         stage.add(itemModel(Item::paintGun).sized(1.5)).turn(55).at(stage.below({-18, 9, -4.5}));
@@ -214,6 +214,13 @@ void workArea(Stage& stage) {
     ferryDeck(stage);
     if (!stage.shows(8600))
         addCar(stage);
+    if (stage.shows(8583)) { // From the side the fog lamps show by their light.
+        Model beams;
+        beams.addPair(lamp({.colour = palette::yellow, .strength = 0.7, .halo = 0.22, .cone = 55})
+                          .tilt(25)
+                          .at(car::fogLamp + Vec3{0, 0, 0.14}));
+        stage.add(beams).at(carPlace);
+    }
 }
 
 /// The bench behind the work area. A rabbit has ducked behind the toolbox.

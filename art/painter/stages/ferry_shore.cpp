@@ -61,8 +61,8 @@ Part rowingBoat() {
 
 /// Two boats before the boatman's shack.
 void moorings(Stage& stage) {
-    stage.add(rowingBoat()).subject(4865).subject(4874);
-    stage.add(fishingSmack()).turn(-52).at(1.5, 0, -3.4).subject(4870).subject(4874);
+    stage.add(rowingBoat()).subject(4865);
+    stage.add(fishingSmack()).turn(-52).at(1.5, 0, -3.4).subject(4870);
     Model shack = shed({.size = {3.4, 2.7, 3}, .colour = palette::sky, .roofColour = palette::red, .seed = 3});
     shack.add(ringBuoy()).at(0, 2.75, 1.58);
     stage.add(shack).turn(-25).at(6.3, 0, -4.2).subject(4871).subject(4878);

@@ -31,8 +31,8 @@ Model rightBay();
 /// Drill, shelves, cupboard and tool chest against a wall at z = 0.
 Model engineStores();
 
-/// The car with its body done. It has its engine or not, and stands with its nose to the locomotive.
-Model dressedCar(bool hasEngine = false);
+/// The car with its body done. It stands with its nose to the locomotive.
+Model dressedCar();
 Vec3 carPlace();
 
 /// The step that belongs to the last of these overlays to show, or the car's arrival on the train if none does.

@@ -34,7 +34,7 @@ Transform rightBayPlace() {
 }
 
 Transform leftBayPlace() {
-    return Part(Model()).turn(90).at(onDeck(-6.3, -1.1)).transform();
+    return Part(Model()).turn(90).at(onDeck(-6.3, -1.4)).transform();
 }
 
 /// Along the deck to the engine stand and the locomotive.
@@ -83,7 +83,7 @@ void addCatapultSite(Stage& stage, Vec3 site) {
 
 /// Over the rail to the scrap pile and the catapult.
 void overTheYard(Stage& stage) {
-    const Vec3 eye = onDeck(-2.9, -2.1, 2.3);
+    const Vec3 eye = onDeck(-2.9, -2.1, 2.35);
     aim(stage, eye, eye + Vec3{1, 0, 0}, {640, 236}, 70);
     stage.sun(-35, 45);
     addTrain(stage);
@@ -243,6 +243,9 @@ void shelves(Stage& stage) {
     stage.sun(30, 40);
     addTrain(stage);
     stage.add(leftBay(), leftBayPlace());
+    stage.add(barrel(palette::orange)).at(onDeck(-3.6, 0.1));
+    stage.add(stormLantern(palette::red, 0)).at(onDeck(-3.6, 0.1, 0.88));
+    stage.add(oddsAndEnds(5)).turn(70).at(onDeck(-3, -0.5));
     Model rack = steelWall(3.6).at(0.6, 0, 0);
     rack.add(partsShelving(1.1, 5, 1, palette::red)).at(-0.57, 0, 0.27);
     rack.add(partsShelving(1.1, 5, 3, palette::red)).at(0.57, 0, 0.27);
@@ -280,7 +283,12 @@ void lookingBack(Stage& stage) {
     stage.add(warningSign(Warning::Arrow)).at(onDeck(-0.6, -6.3));
     dressYard(stage, yard);
     if (!stage.shows(9504))
-        stage.add(dressedCar(stage.shows(9503))).at(carPlace());
+        stage.add(dressedCar()).at(carPlace());
+    if (stage.shows(9503)) {
+        const Vec3 hood = stage.below(carPlace() + Vec3{-0.05, 1.3, 1.5});
+        stage.add(cushion(material::cloth(palette::red)).shadowless()).scale(0.9, 0.2, 0.9).at(hood);
+        stage.add(itemModel(Item::chainAndHook).shadowless().sized(0.3)).turn(-30).at(hood + Vec3{0, 0.02, 0});
+    }
 }
 
 /// The cab fittings. A rabbit warms itself by the stove.

@@ -2,7 +2,7 @@
 
 #include "car/project_car.h"
 #include "items/engine.h"
-#include "items/items.h"
+#include "items/engine_parts.h"
 #include "landmarks/fittings.h"
 #include "props/barrel.h"
 #include "props/machine_tools.h"
@@ -83,6 +83,19 @@ Model pumpBelt(const Material& rubber) {
         .at(0, 0, beltPlane);
 }
 
+Model perishedBelt() {
+    Model belt = pumpBelt(material::rubber(0x54402f).dirty(0.8));
+    Model threads;
+    for (const double angle : {-25.0, 5.0, 30.0, 75.0, 120.0, 150.0})
+        threads
+            .add(taperedTube({{0, 0.028, 0}, {0.004, 0.034, 0.003}, {0.016, 0.036, 0.004}}, 0.003, 0.001,
+                             material::matte(palette::straw)))
+            .roll(angle);
+    belt.add(threads).at(upperPulley.x, upperPulley.y, beltPlane + 0.008);
+    belt.add(threads).roll(180).at(lowerPulley.x, lowerPulley.y, beltPlane + 0.008);
+    return belt;
+}
+
 /// What is seen of a model inside some overlays' boxes.
 Model within(const Stage& stage, const Model& model, const std::vector<story::PictureId>& overlays) {
     const auto outside = [&](Vec3 point) {
@@ -102,9 +115,9 @@ Model within(const Stage& stage, const Model& model, const std::vector<story::Pi
 void addBelt(Stage& stage, const std::vector<story::PictureId>& removal, const std::vector<story::PictureId>& fitting) {
     const GameState& state = stage.state();
     if (state.get(Flag::installedBelt))
-        stage.add(within(stage, Part(pumpBelt(material::plastic(palette::red)), enginePlace()), fitting));
+        stage.add(within(stage, Part(pumpBelt(item::newBeltRubber()), enginePlace()), fitting));
     else if (!state.get(Flag::removedBelt))
-        stage.add(within(stage, Part(pumpBelt(material::rubber(0x54402f).dirty(0.8)), enginePlace()), removal));
+        stage.add(within(stage, Part(perishedBelt(), enginePlace()), removal));
 }
 
 void engineYard(Stage& stage) {
@@ -115,7 +128,7 @@ void engineYard(Stage& stage) {
 
 /// The stand under the gantry, with the locomotive behind and the stores at the right.
 void stand(Stage& stage) {
-    aim(stage, onDeck(-1.95, 3.45, 1.4), enginePlace().point({0, 0.5, 0.45}), {512, 540}, 66);
+    aim(stage, onDeck(-1.95, 3.45, 1.4), enginePlace().point({0, 0.5, 0.45}), {508, 532}, 66);
     stage.sun(-25, 50);
 
     engineYard(stage);
@@ -127,9 +140,9 @@ void stand(Stage& stage) {
     stage.add(engineOnStand(state).shadowless());
     const Rest front = on::depth(stage.camera().depthOf(enginePlace().point({0, 0.45, 0.4})));
     if (stage.shows(9470))
-        stage.fit(itemModel(Item::radiatorPipe).shadowless().turn(180), stage.patch(9470), front);
+        stage.fit(item::radiatorPipe().shadowless().turn(180), stage.patch(9470), front);
     if (stage.shows(9471))
-        stage.add(within(stage, Part(pumpBelt(material::plastic(palette::red)), enginePlace()), {9471}));
+        stage.add(within(stage, Part(pumpBelt(item::newBeltRubber()), enginePlace()), {9471}));
 }
 
 /// The stores beside the stand.
@@ -143,8 +156,8 @@ void stores(Stage& stage) {
 
 /// The pump's belt and the radiator pipe, from close by.
 void pulleys(Stage& stage) {
-    aim(stage, enginePlace().point({0.02, 0.44, 1.29}), enginePlace().point({upperPulley.x, upperPulley.y, beltPlane}),
-        {481, 400}, 60);
+    aim(stage, enginePlace().point({0.02, 0.6, 1.27}), enginePlace().point({upperPulley.x, upperPulley.y, beltPlane}),
+        {481, 403}, 60);
     stage.sun(-30, 35);
     engineYard(stage);
     stage.add(engineOnStand(stage.state())).subject(6089);
@@ -154,7 +167,7 @@ void pulleys(Stage& stage) {
 /// The whole engine, as it is built up.
 void buildUp(Stage& stage) {
     aim(stage, enginePlace().point({0.42, 0.72, 2.1}), enginePlace().point({upperPulley.x, upperPulley.y, beltPlane}),
-        {508, 414}, 60);
+        {503, 414}, 60);
     stage.sun(-8, 58);
     engineYard(stage);
     if (stage.shows(9469))
@@ -176,7 +189,7 @@ void addOpenCar(Stage& stage, Flag step) {
 
 /// The whole bay from above, where the plugs and the injectors show.
 void bay(Stage& stage) {
-    aim(stage, carPlace() + Vec3{0, 2.3, 2.95}, carPlace() + Vec3{0, 0.8, 1.5}, {584, 330}, 62);
+    aim(stage, carPlace() + Vec3{0, 2.3, 2.95}, carPlace() + Vec3{0, 0.8, 1.5}, {570, 330}, 65);
     addOpenCar(stage, lastStep(stage, {{9488, Flag::installedEngine},
                                        {9491, Flag::installedNOS},
                                        {9496, Flag::installedCoolantContainer},

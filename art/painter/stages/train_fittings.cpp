@@ -118,7 +118,7 @@ void aim(Stage& stage, Vec3 position, Vec3 subject, Vec2 pixel, double lens) {
 
 void addTrain(Stage& stage) {
     static const Model track = railTrack(90), planks = staging(), workshop = workshopWagon(),
-                       engine = dieselLocomotive(), gantry = railGantry(3.55);
+                       engine = dieselLocomotive(), gantry = railGantry(4.2);
     stage.add(track);
     stage.add(planks);
     stage.add(workshop).at(0, 0, -wagonPitch / 2);
@@ -200,8 +200,8 @@ Model engineStores() {
     return stores;
 }
 
-Model dressedCar(bool hasEngine) {
-    return projectCar(carAfter(hasEngine ? Flag::installedEngine : Flag::phaseEngineMods));
+Model dressedCar() {
+    return projectCar(carAt(CarStage::Dressed));
 }
 
 Vec3 carPlace() {

@@ -46,7 +46,7 @@ void rearDeck(Area& area) {
         .overlay(9420, not found(hoodRadu))
         .overlay(9421, between(openGate, clearedDebris))
         .overlay(9422, between(phaseEngineMods, phaseEndGame)) // the car
-        .overlay(9424, between(installedLampPost, phaseGameOver)) // the catapult, as it is built
+        .overlay(9424, between(installedLampPost, phaseGameOver)) // a flag, and then the catapult as it is built
         .overlays({9427, 9428}, between(installedLampPost, installedWinch))
         .overlay(9429, between(installedWinch, installedShoppingCart))
         .overlays({9430, 9433}, between(installedWinch, phaseGameOver))
@@ -133,7 +133,7 @@ void frontCar(Area& area) {
 void frontWorkshop(Area& area) {
     // Back along the train, with the car's nose at the right.
     area.view(1740).left(1733).right(1733)
-        .overlay(9503, between(installedEngine, phaseEndGame)) // the engine, under the hood
+        .overlay(9503, between(installedEngine, phaseEndGame)) // the engine is in, and its chain lies on the hood
         .overlay(9504, phaseEndGame or not phaseEngineMods) // the deck without the car
         .link(5352, go(1739, "trunkopen")) // the hood
         .link(5353, say(remark::racer))
