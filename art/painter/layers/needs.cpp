@@ -37,6 +37,12 @@ public:
         for (const OverlaySet group : groups) {
             candidates_.push_back(std::bit_floor(group));
         }
+        // Where the games leave it open whether a change goes with an item or with a step of the story, it is the
+        // step: an item's own changes are always seen alone. So the items' overlays are the first to be let off.
+        dismissals_.assign(candidates_.rbegin(), candidates_.rend());
+        std::ranges::stable_partition(dismissals_, [&](OverlaySet overlay) {
+            return asksAboutItem(survey.view.overlays[std::countr_zero(overlay)].condition);
+        });
         for (std::size_t look = 0; look < looks_.size(); ++look) {
             const bool counts = looks_[look].met != Look::Met::Never && survey.probes[look]->remarks().excuse.empty();
             weights_.push_back(!counts ? 1 : looks_[look].met == Look::Met::Usually ? usualWeight : usualWeight / 10);
@@ -92,9 +98,9 @@ private:
         const auto cost = [&](OverlaySet set) { return std::pair(error(kinds, set), std::popcount(set)); };
         for (bool improved = true; improved;) {
             improved = false;
-            for (auto candidate = candidates_.rbegin(); candidate != candidates_.rend(); ++candidate) {
-                if (cost(covering ^ *candidate) < cost(covering)) {
-                    covering ^= *candidate;
+            for (const OverlaySet candidate : dismissals_) {
+                if (cost(covering ^ candidate) < cost(covering)) {
+                    covering ^= candidate;
                     improved = true;
                 }
             }
@@ -104,7 +110,7 @@ private:
 
     const std::vector<Look>& looks_;
     std::vector<std::size_t> order_;
-    std::vector<OverlaySet> candidates_;
+    std::vector<OverlaySet> candidates_, dismissals_;
     std::vector<int> weights_;
     std::map<std::pair<Kinds, OverlaySet>, std::vector<float>> known_;
 };

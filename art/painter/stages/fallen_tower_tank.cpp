@@ -99,6 +99,7 @@ void trainSide(Stage& stage) {
     stage.sun(30, 34);
     layTrail(stage, {{0.4, 0, 5}, {1.3, 0, 0}, {2.5, 0, -6}, {2.2, 0, -13}, {3.5, 0, -21}}, 2);
     setUpTirePile(stage, pile, 22);
+    stage.add(bush(1.9, 2)).at(-6.3, 0, -1.9);
     stage.add(yardTrain()).turn(72).at(-10, 0, -27);
     stage.add(shippingContainer(palette::orange)).turn(-25).at(10.5, 0, -12);
     stage.add(lampPost(4.6)).turn(-80).at(4.2, 0, -7);
@@ -118,6 +119,8 @@ void atTheTires(Stage& stage) {
     stage.sun(-35, 32);
     setUpTirePile(stage);
     stage.add(runawayRabbit(RabbitPose::Peeking, -10)).scale(1.35).turn(-20).at(2.2, 0.88, 0.45).subject(3588);
+    stage.add(bush(1.9, 2)).at(-3.2, 0, -0.6);
+    stage.add(birch(5.5, 4)).at(-3.9, 0, -1.8);
     stage.subject(3589, "tires");
     stage.keepClear(Region{300, 900, 480, 640});
     stage.subject(3590, "left barrel");
@@ -142,7 +145,6 @@ void setUpTirePile(Stage& stage, Vec3 place, double turn) {
     put(shippingContainer(palette::blue, 0, 0, 4.4).turn(90).at(1.9, 0, -3.3));
     put(leaningSheets(1).scale(1.3).at(-1.5, 0, -1.9));
     put(fence(FenceKind::Planks, 2.6, 2.1, 2).at(-1.6, 0, -2.6));
-    put(bush(1.7, 2).at(-3.2, 0, -0.6));
 }
 
 Model landedRadiator() {

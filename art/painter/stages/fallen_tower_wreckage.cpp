@@ -22,12 +22,12 @@ void acrossTheHeath(Stage& stage) {
     const Part site = Model().turn(54).at(2.9, 0, -50);
     layTrail(stage, {{0.2, 0, -5}, {0.3, 0, -11}, {-0.4, 0, -19}, {2, 0, -32}, {3, 0, -48}}, 2);
     setUpTirePile(stage, {6.2, 0, -13}, -18);
-    stage.add(tireStack(6, 2)).at(3.1, 0, -15.6).subject(4139);
+    stage.add(tireStack(6, 2)).at(3.15, 0, -14).subject(4139);
     stage.add(leaningSheets(3)).scale(1.6).at(4.3, 0, -20).subject(4144);
     stage.add(surplusCrates()).turn(20).at(-7.3, 0, -11.6);
     stage.add(sandbags(5, 3)).turn(12).at(-3.2, 0, -8.7);
     stage.add(girder(3.2)).turn(-25).at(-5.4, 0, -9.4);
-    stage.add(warningSign(Warning::FallingLoad)).turn(-12).at(1.7, 0, -10.4);
+    stage.add(warningSign(Warning::FallingLoad)).turn(-12).at(-1.5, 0, -9.6);
     stage.add(raisedShed()).turn(30).at(-20, 0, -26);
     stage.add(scotsPine(13, 2)).at(-14.2, 0, -18);
     stage.add(wreck({.body = BodyType::Wagon, .colour = palette::olive, .wheels = WreckWheels::None}))
@@ -38,7 +38,7 @@ void acrossTheHeath(Stage& stage) {
     stage.add(wheelingCrows(6, 3.5, 2)).at(-6, 18, -36);
     stage.keepClear(Bounds{{-17, 0, -54}, {7, 5, -36}});
     stage.keepClear(Region{110, 230, 520, 600});
-    stage.keepClear(Region{400, 530, 520, 600});
+    stage.keepClear(Region{350, 480, 520, 600});
     Yard plan = yard;
     plan.backlot = Backlot::Mixed;
     plan.clearing = 50;
@@ -55,9 +55,9 @@ void acrossTheHeath(Stage& stage) {
     if (stage.shows(8412))
         stage.add(landedRadiator()).turn(-18).at(6.2, 0, -13);
     if (stage.shows(9784))
-        stage.add(itemModel(Item::lightsUnderbodyBars).scale(2).tilt(35).turn(50).grounded()).at(-9.2, 0, -16.5);
+        stage.add(itemModel(Item::lightsUnderbodyBars).scale(2).turn(75).tilt(22).grounded()).at(-9.2, 0, -16.5);
     if (stage.shows(9788))
-        stage.add(itemModel(Item::tiresRadu)).scale(1.3).at(-3.4, 0, -16.5);
+        stage.add(itemModel(Item::tiresRadu)).scale(1.3).at(-4.4, 0, -16.5);
 }
 
 /// Up the tower from its foot, where somebody's ladder has proved much too short.

@@ -112,7 +112,8 @@ Model metalLathe() {
     Model handwheel = torus(0.07, 0.01, bright);
     handwheel.addRing(rod({0, 0, 0}, {0.07, 0, 0}, 0.007, bright), 3);
     machine.add(handwheel).tilt(90).at(0.07, 0.77, 0.2);
-    machine.add(handwheel).roll(90).at(0.56, 0.97, 0);
+    machine.add(handwheel).roll(90).at(0.54, 0.97, 0);
+    machine.add(rod({0.5, 0.97, 0}, {0.56, 0.97, 0}, 0.015, bright));
     machine.add(lotTag(20)).at(0.42, 0.98, 0.1);
     return machine;
 }
@@ -170,6 +171,8 @@ Model booth() {
     hut.add(extrusion(rectangle({2.1, 0.62}, 0.14), 0.05, material::paintedWood(palette::maroon, 0.1).printed(board)))
         .roll(2)
         .at(0, 3, 1.1);
+    hut.add(curtains({0.85, 0.7}, palette::yellow)).at(-0.55, 1.6, 0.55);
+    hut.add(lamp({.strength = 0.5, .halo = 0})).at(-0.55, 1.9, 0.1);
     hut.add(racePoster(0.5)).roll(-3).at(0.7, 1.45, 0.85);
     for (int sold = 0; sold < 6; ++sold) {
         hut.add(lotTag(11 + sold, sold % 3 == 0 ? palette::mint : palette::cream))
@@ -218,7 +221,7 @@ Model makeStage() {
     boards.add(booth()).at(-2.85, 0, -1.4);
     boards.add(auctioneersTable()).at(-1.9, 0, 0.7).named("table");
     boards.add(metalLathe()).turn(14).at(-3.5, 0, 0.15).named("lathe");
-    boards.add(chainsaw()).turn(-8).at(-3.05, 0, 0.95).named("chainsaw");
+    boards.add(chainsaw()).turn(-8).at(-3.17, 0, 0.98).named("chainsaw");
     boards.add(microphone()).at(-0.85, 0, 1).named("microphone");
     boards.add(crate({0.55, 0.4, 0.45})).turn(-15).at(-0.1, 0, -0.05);
     boards.add(waitingLots());

@@ -124,7 +124,7 @@ Model windsock() {
 
 /// The path to the auction corner, which passes under the catapult's nose.
 void auctionPath(Stage& stage) {
-    constexpr Vec3 mastHead{-0.3, 4.9, -9};
+    constexpr Vec3 mastHead{1.6, 5.4, -9};
     stage.cameraWithHorizon(395, 1.7, 8, 62);
     stage.sun(-18, 36);
     layTrail(stage, {{-0.9, 0, 5}, {-0.5, 0, 0}, {-2.1, 0, -6}, {-1.7, 0, -12}, {-2.6, 0, -17}}, 2.1);
@@ -133,11 +133,11 @@ void auctionPath(Stage& stage) {
     stage.add(cylinder(0.05, mastHead.y + 0.3, material::paintedWood(palette::cream))).at(mastHead.x, 0, mastHead.z);
 
     stage.add(lampPost(4.4)).turn(80).at(-5.2, 0, -8.4);
-    stage.add(bunting({-5.2, 3.7, -8.4}, {mastHead.x, 3.5, mastHead.z}, 0.35));
+    stage.add(bunting({-5.2, 3.7, -8.4}, {mastHead.x, 3.9, mastHead.z}, 0.45));
     stage.add(scrapHeap(8, 4.6, 7)).at(-7.6, 0, -3.6);
     stage.add(deadAppliances()).mirror().turn(35).at(-3.5, 0, 0.9);
     stage.add(warningSign(Warning::Arrow)).turn(15).at(-3.4, 0, -1.7);
-    stage.add(sofa(palette::maroon)).turn(-25).at(0.9, 0, -12);
+    stage.add(sofa(palette::maroon)).turn(-25).at(0.4, 0, -12);
     stage.add(parasol(palette::maroon, palette::yellow)).at(2.3, 0, -13);
 
     stage.keepClear(Bounds{{0.6, 0, -2.5}, {9, 3, 2.5}});
@@ -152,7 +152,7 @@ void auctionPath(Stage& stage) {
                           : stage.shows(8744) ? Flag::installedWasherDryerSecured
                           : stage.shows(8735) ? Flag::installedWinchSecured
                                               : Flag::clearedDebris;
-    stage.add(catapultAt(stage, progress)).turn(-100).at(3.1, 0, 0.3);
+    stage.add(catapultAt(stage, progress)).turn(-97).at(3.2, 0, 0.3);
 
     if (stage.shows(8737))
         stage.add(windsock().shadowless()).at(mastHead);

@@ -43,7 +43,7 @@ void gateInFence(Stage& stage) {
     stage.add(fence(FenceKind::Tin, 11, 2.3, 5, palette::orange)).at(7.5, 0, 0);
     stage.add(graffiti(2.2, 5)).at(-4.3, 1.25, 0.05);
     stage.add(warningBoard(Warning::FallingLoad)).roll(5).at(2.8, 1.65, 0.12);
-    stage.add(lampPost(4.6)).at(-5.8, 0, 0.3);
+    stage.add(lampPost(4.6)).at(7.6, 0, 0.3);
     Model junk = junkWasher(palette::cream).turn(-20);
     junk.add(looseDoor(palette::sky)).tilt(-14).at(0.9, 0, -0.5);
     junk.add(propaneBottle()).at(-0.55, 0, 0.2);
@@ -91,7 +91,7 @@ void atTheGate(Stage& stage) {
 /// The ferry on the dry lake bed, from the old shore.
 void ferrySide(Stage& stage) {
     stage.cameraWithHorizon(335, 3.3, 8);
-    stage.sun(-50, 28);
+    stage.sun(24, 32);
     const Part ferry = carFerry().turn(-17).at(2.6, 0, -25);
     stage.add(groundPatch(GroundKind::LakeBed, 44, 2)).at(1, 0, -27);
     layTrail(stage, {{0.4, 0, 0}, {-0.6, 0, -4}, {-1.8, 0, -6.5}, {-2.4, 0, -8.5}}, 2.6);
@@ -106,7 +106,7 @@ void ferrySide(Stage& stage) {
     stage.add(mooring).roll(4).at(-3.4, 0, -3.2);
     stage.add(cableDrum(1.3, palette::tan)).turn(40).at(-5.2, 0, -3.6);
     stage.add(pipeStack(2.4, palette::blue)).turn(-50).at(2.9, 0, -5);
-    stage.scatter({reeds(0), reeds(1), reeds(2)}, {.count = 16, .area = {200, 380, 500, 560}});
+    stage.scatter({reeds(0), reeds(1), reeds(2)}, {.count = 16, .area = {200, 280, 510, 560}});
     stage.scatter({reeds(0), reeds(1), reeds(2)}, {.count = 14, .area = {780, 1000, 470, 510}});
     Yard plan = yard;
     plan.clearing = 30;

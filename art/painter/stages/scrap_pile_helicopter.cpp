@@ -47,8 +47,9 @@ Model bigPipe() {
 
 /// Tail to the front, with rainwater in the trunk.
 Model sedan() {
-    Model car = wreck({.colour = palette::cream, .rust = 0.2, .wheels = WreckWheels::All, .trunk = 68, .seed = 2});
-    car.add(block({-0.72, 0.6, -2.15}, {0.72, 0.7, -1.5}, material::water(0x4d7078)));
+    Model car = wreck(
+        {.colour = palette::maroon.lighter(0.08), .rust = 0.2, .wheels = WreckWheels::All, .trunk = 68, .seed = 2});
+    car.add(block({-0.72, 0.6, -2.15}, {0.72, 0.7, -1.5}, material::water(0x6fa3b5)));
     car.add(box({0.55, 0.2, 0.4}, material::planks())).turn(8).at(0, 0.6, -1.88);
     car.add(glassBottle()).roll(75).turn(40).at(0.6, 0.7, -1.9);
     car.add(lamp({.strength = 0.12, .halo = 0})).at(0.2, 1.35, -2.5);
@@ -74,7 +75,7 @@ Model thePile() {
     toss(wreck({.body = BodyType::Bubble, .colour = palette::yellow, .rust = 0.2}), -10, 3.4, 70);
     toss(wreck({.body = BodyType::Van, .colour = palette::sky, .rust = 0.25}), -28, 7, 110);
     toss(wreck({.body = BodyType::Hatchback, .colour = palette::cream, .hood = 50}), 22, 6.2, -60);
-    toss(waterTank(palette::red, 0.2), 50, 3.6, 0);
+    toss(waterTank(palette::red, 0.2).at(0, -0.8, 0), 50, 3.6, 0);
     hill.add(lampPost(4)).roll(-12).turn(70).at(0, 9.4, 0);
     return hill;
 }
@@ -87,7 +88,7 @@ void footOfThePile(Stage& stage) {
     stage.add(oldHelicopter()).roll(-4).turn(-58).at(-0.3, 0.95, -2.9);
     stage.add(generator()).turn(8).at(generatorPlace).named("generator");
     stage.add(bigPipe()).at(pipeMouth).named("pipe");
-    stage.add(quadBike(palette::red)).scale(0.85).roll(5).turn(-14).at(1.3, 0, 1.75).named("quad");
+    stage.add(quadBike(palette::lime)).scale(0.85).roll(5).turn(-14).at(1.3, 0, 1.75).named("quad");
     stage.add(sedan()).at(sedanPlace).named("sedan");
     stage.add(tireStack(4, 4)).at(1.85, 0, 3.1).named("tires");
     stage.add(barrel(palette::orange)).at(4.55, 0, 2.5).named("barrel");
@@ -137,7 +138,7 @@ void wholePile(Stage& stage) {
     stage.add(embankment(railHeight)).at(gantryPlace);
     stage.add(wheelingCrows(6, 3, 3)).at(-12, 13, -18);
     stage.add(spilledScrap(2.6, 3)).at(3.4, 0, 5.2);
-    stage.add(wreck({.body = BodyType::Wagon, .colour = palette::red})).turn(-50).at(8, 0, -1);
+    stage.add(wreck({.body = BodyType::Wagon, .colour = palette::cream})).turn(-50).at(8, 0, -1);
     footOfThePile(stage);
     if (stage.shows(8865))
         stage.add(cooler());
@@ -201,6 +202,7 @@ void trunk(Stage& stage) {
     stage.camera({2.85, 2, 4.6}, {2.75, 0.95, 2}, 62);
     stage.sun(28, 30);
     stage.subject(4679, "tires");
+    stage.add(perchedCrow()).scale(0.8).turn(-50).at(3.55, 0.87, 2.3);
     footOfThePile(stage);
     if (!stage.shows(8858))
         stage.add(paintGun()).subject(4678);

@@ -122,17 +122,17 @@ void eyepiece(Stage& stage) {
 
 /// The top of the tower in focus, with all that is stowed on it.
 void towerInFocus(Stage& stage) {
-    stage.camera({0, 5, 62}, {0, 24, 0}, 26);
-    stage.sun(-55, 24);
+    stage.camera({0, 12, 62}, {0, 24.5, 0}, 23);
+    stage.sun(-30, 15);
     stage.light().haze = 0.45;
     Random random(8);
     for (int tree = 0; tree < 46; ++tree) {
         const Vec3 foot{-21 + tree * 0.92, 0, tree % 3 == 0 ? random.range(8, 18) : -random.range(8, 36)};
-        const double height = random.range(17.5, 20.5) + std::abs(foot.x) * 0.25 - foot.z * 0.24;
+        const double height = random.range(18.5, 21.5) + std::abs(foot.x) * 0.25 - foot.z * 0.12;
         stage.add(tree % 9 == 1 ? scotsPine(height, tree) : spruce(height, tree)).at(foot);
     }
     for (int tree = 0; tree < 24; ++tree) {
-        stage.add(spruce(27, tree)).at(-28 + tree * 2.4, 0, -42);
+        stage.add(spruce(25, tree)).at(-28 + tree * 2.4, 0, -42);
     }
     stage.add(wheelingCrows(5, 2, 1)).at(7, 27, 0);
     lookThroughTube(stage, 590);

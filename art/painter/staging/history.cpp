@@ -126,6 +126,10 @@ OverlaySet shownIn(const story::View& view, const GameState& state) {
     return shown;
 }
 
+bool asksAboutItem(const Condition& condition) {
+    return std::ranges::any_of(atomsOf(condition), isAboutItem);
+}
+
 std::vector<OverlaySet> conditionGroups(const story::View& view) {
     std::map<std::string, OverlaySet> byCondition;
     for (std::size_t index = 0; index < view.overlays.size(); ++index) {
@@ -206,7 +210,7 @@ std::vector<Look> History::looks(const story::View& view) const {
         const auto shows = [&](const Look& look) { return (look.shown & group) != 0; };
         const bool constant = std::ranges::all_of(looks, shows) || std::ranges::none_of(looks, shows);
         const bool seenAlone = std::ranges::any_of(looks, [&](const Look& look) { return has(look.shown ^ group); });
-        if (constant || (!seenAlone && std::ranges::any_of(atomsOf(condition), isAboutItem))) {
+        if (constant || (!seenAlone && asksAboutItem(condition))) {
             const auto showing = std::ranges::find_if(looks, shows);
             looks.push_back(flipped(showing == looks.end() ? looks.front() : *showing, group, condition));
         }

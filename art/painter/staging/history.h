@@ -15,6 +15,7 @@ constexpr OverlaySet only(std::size_t overlay) {
 OverlaySet shownIn(const story::View&, const story::GameState&);
 /// The view's overlays, gathered by their condition, from the bottom up.
 std::vector<OverlaySet> conditionGroups(const story::View&);
+bool asksAboutItem(const story::Condition&);
 /// Their picture numbers, for a message.
 std::string pictureNumbers(const story::View&, OverlaySet);
 
