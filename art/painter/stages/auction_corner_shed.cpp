@@ -146,7 +146,7 @@ void outsideTheShed(Stage& stage) {
     shedCorner(stage);
     stage.subject(3275, "outer sign");
     stage.add(leakingDrum(4)).turn(15).at(-2.35, 0, 2.85);
-    stage.add(leakingDrum(5).roll(90).turn(-25).grounded()).at(-2.7, 0, 4.2);
+    stage.add(leakingDrum(5).roll(-90).turn(-25).grounded()).at(-2.7, 0, 4.2);
     stage.add(oozePuddle(1.3, 6)).at(-2, 0, 4.3);
     stage.add(deadTree(6, 1)).at(-4.2, 0, 0.5);
     stage.add(propaneBottle()).at(2.85, 0, 2.4);
@@ -154,7 +154,7 @@ void outsideTheShed(Stage& stage) {
     stage.put(roadBarrier().turn(-50), {1290, 690});
     stage.put(trafficCone(), {1085, 690});
     stage.keepClear(Region{500, 1020, 340, 600});
-    auction::dress(stage);
+    dressYard(stage, yard);
     if (stage.shows(8221)) {
         const Model hood = itemModel(Item::hoodRadu).tilt(74).grounded();
         stage.add(hood).at(1.6, 0, front + 0.34).subject(3370);
