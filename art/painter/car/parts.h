@@ -76,6 +76,8 @@ Model chassis(const Build&);
 Model exhaust(const Build&);
 Model lightBars(const Build&);
 Model shocks(const Build&);
+/// One on its own, upright and 0.47 high.
+Model unpaintedShock();
 Model brakeRotors(const Build&);
 Model calipers(const Build&);
 Model brakeLines(const Build&);

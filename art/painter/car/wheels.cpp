@@ -248,4 +248,8 @@ Model tires(const Build& build) {
     return build.has(Flag::removedTires) ? Model() : atEveryHub(steelWheel(build));
 }
 
+Model unpaintedShock() {
+    return bareShock();
+}
+
 } // namespace painter::car

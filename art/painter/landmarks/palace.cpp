@@ -130,10 +130,10 @@ Model awning() {
     return shade;
 }
 
-Model makePalace() {
+Model makePalace(const Bus& bus) {
     constexpr double middle = palaceMiddleDeckHeight;
     constexpr double roof = palaceRoofDeckHeight;
-    Model palace = oldBus();
+    Model palace = oldBus(bus);
     palace
         .add(timberDeck({-1.2, roof, -4.5}, {4.2, roof, 4.5},
                         {{4.1, 0, -4.4}, {4.1, 0, -2}, {4.1, 0, 2}, {4.1, 0, 4.4}},
@@ -177,8 +177,12 @@ Model houseTrailer(double door) {
 }
 
 Model odosPalace() {
-    static const Model model = makePalace();
+    static const Model model = makePalace({});
     return model;
+}
+
+Model palaceAround(const Bus& bus) {
+    return makePalace(bus);
 }
 
 } // namespace painter

@@ -40,5 +40,7 @@ constexpr double palaceRoofDeckHeight = 3.5;
 /// to 4.2 and z = -4.5 to 4.5, and carries the "trailer" (at x = 0.6) and its striped "awning". The "middle deck" is
 /// from x = 1.4 to 4.6 and z = 4.6 to 7.6, with "stairs" down toward +x and a "ladder" up to the roof deck.
 Model odosPalace();
+/// The same with the bus as given: its door open, say.
+Model palaceAround(const Bus&);
 
 } // namespace painter
