@@ -76,7 +76,7 @@ Model shower() {
     const Vec3 valve = camera.position() + camera.through({1175, 460}) * 1.7;
     const double riser = valve.z - 0.14;
     Model stall;
-    stall.add(wateringCan()).scale(0.85).roll(62).turn(10).at(rose);
+    stall.add(wateringCan()).scale(0.85).roll(62).turn(10).at(rose).named("watering can");
     stall.add(bentTube({{valve.x, 0, riser},
                         {valve.x, 1.4, riser},
                         {1.72, 1.5, riser},
@@ -84,7 +84,7 @@ Model shower() {
                         {rose.x + 0.16, 2.3, rose.z},
                         rose + Vec3{0.16, 0.3, 0}},
                        0.022, 0.08, material::metal(palette::copper)));
-    stall.add(fitting::steeringWheel(0.19, 0.16)).tilt(90).turn(-25).at(valve);
+    stall.add(fitting::steeringWheel(0.19, 0.16)).tilt(90).turn(-25).at(valve).named("valve");
     stall.add(home::woodenTub(0.56)).scale(1, 1.5, 1).at(rose.x - 0.1, 0, rose.z - 0.1);
     stall.add(cylinder(0.54, 0.3, material::water(0x5c9aa6))).at(rose.x - 0.1, 0, rose.z - 0.1);
     Model duck = ellipsoid({0.07, 0.045, 0.05}, material::plastic(palette::yellow));
@@ -136,7 +136,7 @@ Model chairShocks() {
 
 Model backDeck() {
     Model things;
-    things.add(seatingArea()).turn(140).at(-1.5, 0, -6.75).named("seating area");
+    things.add(seatingArea()).turn(140).at(-1.5, 0, -6.75);
     things.add(flywheelEngine()).scale(0.85).turn(100).at(-3.35, 0, -9.3).named("flywheel engine");
     things.add(oldCompressor(palette::red)).turn(60).at(-0.7, 0, -9.6).named("compressor");
     things.add(fittedWorkbench(1.8, 2)).turn(90).at(-3.5, 0, -11.1);
@@ -150,7 +150,7 @@ Model backDeck() {
     for (const Vec3 foot : Path{{-4, 0, -8.6}, {2.3, 0, -11.8}}) {
         things.add(box({0.1, 2.9, 0.1}, material::wood())).at(foot);
     }
-    things.add(headlampString({0.9, 2.7, -5.5}, {-4, 2.85, -8.6})).named("headlamps");
+    things.add(headlampString({0.9, 2.7, -5.5}, {-4, 2.85, -8.6}));
     things.add(headlampString({-4, 2.85, -8.6}, {2.3, 2.85, -11.8}));
     Model deck = plankDeck({6.6, deckHeight, 6.3}, palette::timber).at(-0.9, 0, -8.8);
     deck.add(things).at(0, deckHeight, 0);

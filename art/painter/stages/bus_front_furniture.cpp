@@ -169,8 +169,8 @@ Model junkHammock() {
 
 Model cockpit() {
     Model cab;
-    cab.add(moss()).named("moss");
-    cab.add(wedgedStove()).named("stove");
+    cab.add(moss());
+    cab.add(wedgedStove());
     Model socks;
     const std::array colours{palette::red, palette::mustard, palette::blue};
     for (const int index : {0, 1, 2}) {

@@ -111,7 +111,7 @@ void inTheBox(Stage& stage) {
     stepInside(stage, {0.75, 1.35, 0.15}, {-0.95, 0.8, 0.02}, 76, oldBus(), {still(), banjoBox()});
     stage.glow(floorLevel + Vec3{0.25, 1.6, 0.5}, 0.8);
     furnish(stage, runawayRabbit(RabbitPose::Peeking).scale(0.8).turn(90).at(-0.7, 0.7, 0.02).subject(3448));
-    subjects(stage, {{3449, "box pipes"}, {3450, "banjo"}, {3504, "left dishes"}, {3506, "right dishes"}});
+    subjects(stage, {{3449, "box pipes"}, {3504, "left dishes"}, {3506, "right dishes"}});
     subjects(stage, {{3505, "left carton"}, {3507, "right carton"}, {4092, "spare kettle"}, {4093, "rusty sheet"}});
     stage.subject(4094, "box lantern");
 }
@@ -153,7 +153,7 @@ void snow(Stage& stage) {
 /// Odo asleep, and the front of the bus beyond him.
 void windshield(Stage& stage) {
     inBedroom(stage, {-0.22, 1.5, 1.68}, {0.3, 1.12, 4.2}, 86, junkHammock());
-    subjects(stage, {{3470, "junk hammock"}, {3471, "stove"}});
+    subjects(stage, {{3470, "junk hammock"}, {3476, "Odo"}});
     if (stage.shows(8252))
         furnish(stage, washerFluidInHammock());
 }

@@ -56,7 +56,7 @@ void inTheBathroom(Stage& stage) {
     lookAt(stage, bathroomSite(), camera.position(), camera.position() + camera.forward(), bathroomLens);
     stage.sun(22, 52);
     build(stage, 7);
-    stage.subject(4452, "catalog");
+    subjects(stage, {{4452, "catalog"}, {4454, "valve"}, {4455, "watering can"}});
     if (stage.shows(8236))
         stage.add(itemModel(Item::toilet).scale(1.1).turn(12).at(-0.72, 0.04, -0.9).subject(4453), bathroomSite());
 }

@@ -217,10 +217,8 @@ Model backPorch() {
                      palette::copper))
         .named("porch pipes");
     porch.add(pipeRun({{-0.56, 0, -5.22}, {-0.56, 1.7, -5.22}, {-1.2, 1.7, -5.22}}, 0.035)).named("porch pipes");
-    porch
-        .add(pipeRun({{-1.1, 0, -4.2}, {-1.1, 1.7, -4.2}, {-0.85, 1.75, -4.2}, {-0.85, 2.15, -4.2}}, 0.04,
-                     palette::mustard))
-        .named("riser");
+    porch.add(pipeRun({{-1.1, 0, -4.2}, {-1.1, 1.7, -4.2}, {-0.85, 1.75, -4.2}, {-0.85, 2.15, -4.2}}, 0.04,
+                      palette::mustard));
     porch.add(crate({0.5, 0.4, 0.42})).turn(85).at(-0.85, 0, -4.4);
     porch.add(bottleClutter(0.35, 3)).at(-0.8, 0.4, -4.42);
     porch.add(feedSack()).turn(50).at(-0.88, 0, -3.75);
@@ -287,7 +285,7 @@ Model banjoBox() {
     Model chest = crate({0.75, 0.34, 0.5}, Lid::On, palette::teal);
     chest.add(crate({0.66, 0.36, 0.46}, Lid::Off)).at(0, 0.34, 0);
     chest.add(box({0.58, 0.2, 0.38}, material::straw(), 0.05)).at(0, 0.42, 0);
-    chest.add(banjo()).tilt(-7).roll(-7).at(0, 0.6, -0.04).named("banjo");
+    chest.add(banjo()).tilt(-7).roll(-7).at(0, 0.6, -0.04);
     chest.add(glassBottle()).roll(14).at(-0.2, 0.56, 0.02);
     corner.add(chest).at(0, 0, 0.3).named("box");
     corner.add(shelf(0.3, 0.2)).at(-0.45, 1.08, 0.02);

@@ -68,7 +68,7 @@ Model boothShell() {
 /// A sawn-off drum and a bucket, a grill's length apart.
 Model barbecue() {
     Model hearth;
-    hearth.add(barrel(palette::red, 0.45)).scale(1, 0.58, 1).at(0.42, 0, 0).named("barbecue barrel");
+    hearth.add(barrel(palette::red, 0.45)).scale(1, 0.58, 1).at(0.42, 0, 0);
     hearth.add(bucket()).scale(1.25).at(-0.42, 0.15, 0).named("barbecue bucket");
     hearth.add(box({0.44, 0.15, 0.36}, material::bricks())).at(-0.42, 0, 0);
     Random random(4);
@@ -143,7 +143,7 @@ Model guardBooth() {
     booth.add(crest(0.8)).at(0, 3.02, 1.1);
     booth.add(fitting::flue(0.08, 0.9)).at(1.2, 2.6, 0);
     booth.add(barbecue()).at(-0.25, 0, 2.75);
-    booth.add(lawnChair(palette::orange)).turn(-25).at(0.78, 0, 2.3).named("lawn chair");
+    booth.add(lawnChair(palette::orange)).turn(-25).at(0.78, 0, 2.3);
     booth.add(oddsAndEnds(1)).turn(25).at(-1.35, 0, 2.6).named("left oddments");
     booth.add(oddsAndEnds(6)).turn(-30).at(1.4, 0, 2.65).named("right oddments");
     booth.add(propaneBottle()).at(-1.45, 0, 1.6);
@@ -179,8 +179,7 @@ Model cargoExit() {
     yard.add(shed({.size = {3, 2.7, 3.4}, .colour = palette::orange, .front = {{0.4, {1, 0.8}, 1.1}}}))
         .at(-2.8, 0, -0.6);
     yard.add(houseplant(Houseplant::Tree, 2)).at(-1.35, 0, 1.5);
-    yard.add(palletStack(3, 1)).turn(10).at(-2.5, 0, 1.9);
-    yard.add(crate()).turn(-8).at(-2.5, 0.42, 1.9);
+    yard.add(scrapHeap(1.9, 0.9, 5)).at(-2.6, 0, 2.1);
     yard.add(shed({.size = {2.8, 2.5, 3},
                    .cladding = Cladding::Tin,
                    .colour = palette::mint,
@@ -250,7 +249,7 @@ Model middleDeck() {
     table.add(steelToolbox(palette::red)).scale(0.8).turn(110).at(-0.36, top, -0.14).named("table junk");
     table.add(box({0.4, 0.004, 0.5}, material::cloth(palette::navy))).turn(14).at(0.14, top, 0);
     Model deck;
-    deck.add(table).at(2.6, 0, 6.3).named("spool table");
+    deck.add(table).at(2.6, 0, 6.3);
     deck.add(waterTank(palette::sky, 1)).scale(0.45).turn(100).at(1.95, 0, 7.08).named("deck tank");
     deck.add(box({0.08, 1.9, 0.08}, material::wood())).at(1.5, 0, 5.75);
     deck.add(beam({1.5, 1.8, 5.75}, {1.85, 1.8, 5.75}, 0.05, 0.05, material::wood()));

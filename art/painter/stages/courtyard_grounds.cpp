@@ -103,8 +103,8 @@ void clutter(Stage& stage) {
     stage.add(scrapHeap(4.5, 2.2, 1)).at(13, 0, -13.2);
     stage.add(tirePile(2.6, 1.1, 2)).at(10.4, 0, -14);
     stage.add(scrapHeap(4, 2, 4)).at(-2.4, 0, 8);
-    stage.add(yardGenerator(palette::orange)).turn(-20).at(5.7, 0, -8.7);
-    stage.add(jerryCan()).turn(30).at(4.9, 0, -8.1);
+    stage.add(yardGenerator(palette::orange)).turn(-20).at(6.7, 0, -9.9);
+    stage.add(jerryCan()).turn(30).at(6.2, 0, -9.2);
     for (const Vec3 place : Path{{15.6, 0, -0.3}, {-3.4, 0, -4}, {8.6, 0, -14.6}, {0.4, 0, 9}, {15.5, 0, -5}}) {
         stage.add(bush(1.4, ++seed)).at(place);
     }

@@ -58,7 +58,6 @@ void atTheBooth(Stage& stage) {
     stage.add(runawayRabbit(RabbitPose::Sitting, 10).scale(0.85).turn(-25).at(0.78, 0.38, 2.3).subject(3657),
               boothSite());
     subjects(stage, {{3658, "grill"}, {3659, "left oddments"}, {3660, "right oddments"}, {4118, "barbecue bucket"}});
-    subjects(stage, {{4120, "barbecue barrel"}, {4122, "lawn chair"}});
     if (stage.shows(8278))
         stage.add(grillOnBarbecue());
 }
@@ -80,7 +79,7 @@ void thePalace(Stage& stage) {
 
 /// The open door, with the still inside.
 void busDoor(Stage& stage) {
-    stage.camera({5.5, 1.75, 1.35}, {1.3, 1.55, -0.05}, 70);
+    stage.camera({5.5, 1.75, 1.7}, {1.3, 1.55, -0.05}, 70);
     stage.sun(8, 25);
     build(stage, 14);
     for (const Model& piece : {home::trimmings(), home::still(), home::banjoBox()}) {
@@ -104,7 +103,7 @@ void onTheMiddleDeck(Stage& stage) {
         .turn(70)
         .at(3.16, palaceMiddleDeckHeight + 0.03, 6.05)
         .subject(3668);
-    subjects(stage, {{3669, "spool table"}, {3673, "deck lantern"}, {3674, "deck tank"}});
+    subjects(stage, {{3673, "deck lantern"}, {3674, "deck tank"}});
     if (stage.shows(8286))
         stage.add(calipersOnTable());
 }
