@@ -126,18 +126,20 @@ Region within(Region region, Region box) {
     return {region.left - box.left, region.right - box.left, region.top - box.top, region.bottom - box.top};
 }
 
+bool matchesExactly(const Image& file, Region box, Region part, const Scene& scene, Image& screen) {
+    render(scene.shot(), finalFilm, {part}, screen);
+    return difference(meanOf(screen, part), meanOf(file, within(part, box))) <= windowTolerance;
+}
+
 bool windowMatches(const Image& file, Region box, Region cut, const Scene& scene, Image& screen) {
     const int x = (cut.left + cut.right - windowSide) / 2;
     const int y = (cut.top + cut.bottom - windowSide) / 2;
     const Region window{x, x + windowSide, y, y + windowSide};
-    if ((window & cut) != window) {
-        return true;
-    }
-    render(scene.shot(), finalFilm, {window}, screen);
-    return difference(meanOf(screen, window), meanOf(file, within(window, box))) <= windowTolerance;
+    return (window & cut) != window || matchesExactly(file, box, window, scene, screen);
 }
 
-bool blocksMatch(const Image& file, Region box, Region cut, const Probe& probe) {
+// The probe is too coarse for mesh and ribs, so a block that it doubts is traced in full.
+bool blocksMatch(const Image& file, Region box, Region cut, const Probe& probe, const Scene& scene, Image& screen) {
     constexpr int side = blockSide / Probe::cellSize;
     for (int row = cut.top / Probe::cellSize + 1; (row + side) * Probe::cellSize <= cut.bottom; row += side) {
         for (int column = cut.left / Probe::cellSize + 1; (column + side) * Probe::cellSize <= cut.right;
@@ -145,7 +147,8 @@ bool blocksMatch(const Image& file, Region box, Region cut, const Probe& probe) 
             const Region block = Probe::regionOf(row * Probe::columns + column) |
                                  Probe::regionOf((row + side - 1) * Probe::columns + column + side - 1);
             const Pixel expected = meanOf(probe.shade(), {column, column + side, row, row + side});
-            if (difference(expected, meanOf(file, within(block, box))) > blockTolerance) {
+            if (difference(expected, meanOf(file, within(block, box))) > blockTolerance &&
+                !matchesExactly(file, box, block, scene, screen)) {
                 return false;
             }
         }
@@ -193,7 +196,7 @@ Findings proveFiles(const Survey& survey, const ViewLayout& layout, const std::f
             const Region unfeathered = cut.region & box.grown(-featherWidth);
             return !survey.scenes[cut.look] ||
                    (windowMatches(file, box, unfeathered, *survey.scenes[cut.look], screen) &&
-                    blocksMatch(file, box, unfeathered, *survey.probes[cut.look]));
+                    blocksMatch(file, box, unfeathered, *survey.probes[cut.look], *survey.scenes[cut.look], screen));
         };
         if (file.width != box.width() || file.height != box.height() ||
             !std::ranges::all_of(plan.cuts(layer), matches)) {
