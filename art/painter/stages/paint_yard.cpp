@@ -139,6 +139,7 @@ void passage(Stage& stage) {
     stage.put(groundSpray(5, 9), {800, 620});
     stage.put(runawayRabbit(RabbitPose::Sitting, -25).turn(15).scale(1.25), {985, 548}).subject(5153);
     stage.put(paintTins(9).scale(1.1), {935, 562});
+    stage.put(paintTins(11), {330, 680});
     stage.keepClear(Region{0, 820, 300, 600});
     dressYard(stage, {.ground = yard.ground,
                       .accent = palette::cream,
@@ -160,13 +161,19 @@ void passage(Stage& stage) {
     if (stage.shows(8910))
         stage.add(winchOnContainer());
 
-    // Until the body is sanded a dust sheet hides its place, so the picture is true before the car comes too.
-    if (stage.shows(8922))
-        return;
-    if (stage.state().get(Flag::sandedCar))
-        stage.add(carInWork(stage.state()));
+    // No overlay tells when the unsanded body arrives, so a dust sheet hides its place until the work begins.
+    if (const auto car = carShown(stage, {{8911, Flag::sandedCar},
+                                          {8912, Flag::paintedCar},
+                                          {13462, Flag::paintedDetails},
+                                          {8914, Flag::phaseMidGame},
+                                          {8915, Flag::installedChassis},
+                                          {8916, Flag::installedRotors},
+                                          {8917, Flag::paintedBrakes},
+                                          {8919, Flag::installedTires},
+                                          {8920, Flag::installedLED}}))
+        stage.add(carInWork(*car));
     else
-        stage.add(sprayScreen({2.9, 2}, 3)).turn(25).at(1.5, 0, 0.6);
+        stage.add(sprayScreen({2.4, 1.75}, 5)).turn(20).at(1.2, 0, 0.3);
 }
 
 /// The work area under its camera, with or without the car.
@@ -188,8 +195,21 @@ void workAreaSide(Stage& stage) {
     stage.excuse(8947, "It shows the same winch as 13449");
     if (stage.shows(13449) || stage.shows(8947))
         stage.add(winchOnContainer()).subject(6003);
-    if (!stage.shows(8960))
-        stage.add(carInWork(stage.stateFrom(Flag::phaseReadyForPaint)));
+    if (stage.shows(8960))
+        return;
+    const auto car = carShown(stage, {{8948, Flag::sandedCar},
+                                      {8949, Flag::paintedCar},
+                                      {8950, Flag::paintedDetails},
+                                      {8951, Flag::phaseMidGame},
+                                      {8952, Flag::installedChassis},
+                                      {8953, Flag::installedShocks},
+                                      {8954, Flag::paintedShocks},
+                                      {8955, Flag::installedRotors},
+                                      {8956, Flag::installedPads},
+                                      {8957, Flag::paintedBrakes},
+                                      {8958, Flag::installedTires},
+                                      {8959, Flag::installedLED}});
+    stage.add(carInWork(car.value_or(carAt(CarStage::Stripped)), {.pitLight = true}));
 }
 
 /// The body up close, from rust to stripes.
@@ -206,8 +226,6 @@ void wheelArch(Stage& stage) {
     stage.sun(-20, 22);
     dressWorkArea(stage);
     stage.add(carInWork(stage.stateFrom(Flag::phaseMidGame), carPose(CarShot::Wheel)));
-    if (stage.shows(8938) && stage.shows(8939))
-        stage.excuse("The wheel is on but not yet bolted, and its patch hides the brake's");
 }
 
 /// The underside, as Wren sees it from the creeper, with the stands at their full height.
@@ -216,9 +234,13 @@ void underside(Stage& stage) {
     stage.sun(30, 24);
     stage.glow({0, 0.3, 0.4}, 0.5, palette::daylight);
     dressWorkArea(stage);
-    stage.add(carInWork(stage.stateFrom(Flag::phaseMidGame), carPose(CarShot::Underside), 1.35));
-    if (stage.shows(8941) && stage.state().get(Flag::installedRotors))
-        stage.excuse("The later pictures fill the screen, and cannot know that the exhaust was left until last");
+    const auto car = carShown(stage, {{8941, Flag::installedChassis},
+                                      {8942, Flag::installedExhaust},
+                                      {8943, Flag::installedRotors},
+                                      {8944, Flag::installedPads},
+                                      {8945, Flag::installedTires},
+                                      {8946, Flag::installedLED}});
+    stage.add(carInWork(car.value_or(carAfter(Flag::phaseMidGame)), carPose(CarShot::Underside), 1.35));
 }
 
 const Stages stages{{1631, dumpsterSide}, {1632, dumpsterUpClose}, {1633, gateSide},  {1634, passage},

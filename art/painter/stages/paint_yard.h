@@ -39,6 +39,8 @@ Model winchOnContainer();
 Model workArea();
 /// The trestles that carry the body while it is painted.
 Model trestles();
+/// The car of the last of these overlays that shows, each with the step of the work that it stands for.
+std::optional<GameState> carShown(const Stage&, const std::vector<std::pair<story::PictureId, Flag>>& steps);
 /// The car in its place, with nothing under it.
 Model raisedCar(const GameState&, const CarPose& = {}, double sillHeight = 0.7);
 /// The car on its trestles or, from the middle of the game, on its stands.

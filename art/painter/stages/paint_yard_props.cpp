@@ -154,6 +154,7 @@ Model sprayScreen(Vec2 size, int seed) {
     };
     const Material steel = material::paint(cyan, 0.3);
     Model screen = surface(hang, 80, 6, material::cloth(palette::cream).printed(stains));
+    screen.add(overspray(size.x, seed + 1, 0.1)).at(0, size.y * 0.6, 0);
     screen.add(rod({-size.x / 2 - 0.1, size.y, 0}, {size.x / 2 + 0.1, size.y, 0}, 0.022, steel));
     screen.addPair(cylinder(0.025, size.y + 0.08, steel).at(size.x / 2 + 0.04, 0, 0));
     screen.addPair(cylinder(0.17, 0.09, material::iron(0.4)).at(size.x / 2 + 0.04, 0, 0));
@@ -246,6 +247,15 @@ Model workArea() {
     area.add(blueDandelions(1)).at(1.2, 0, 2.6);
     area.add(blueDandelions(2)).at(-2.6, 0, 1.6);
     return area;
+}
+
+std::optional<GameState> carShown(const Stage& stage, const std::vector<std::pair<story::PictureId, Flag>>& steps) {
+    std::optional<GameState> state;
+    for (const auto& [overlay, step] : steps) {
+        if (stage.shows(overlay))
+            state = carAfter(step);
+    }
+    return state;
 }
 
 Model trestles() {

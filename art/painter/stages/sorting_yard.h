@@ -15,6 +15,8 @@ inline const Yard yard{
 Model gate(double open);
 /// Bales of pressed plastic in a stepped wall along x: `across` of them in the lowest course.
 Model baleWall(int across, int courses, int seed = 0);
+/// Rusty sheets that lean on a wall at z = 0, side by side from the origin towards +x, 0.62 apart.
+Model sheetRow(int sheets, int seed = 0);
 /// Crates of empties, one on the other: 0.56 wide, 0.4 deep and 0.28 higher for each.
 Model bottleCrates(int crates, int seed = 0);
 /// A food or drink can, 0.13 high.

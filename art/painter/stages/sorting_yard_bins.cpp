@@ -133,8 +133,9 @@ void crusherSide(Stage& stage) {
     const Model crane = clearing::crane(50, 5.4).turn(62);
     const Bounds hanging = crane.boundsOf("magnet");
     stage.add(crane).at(magnet.x - hanging.centre().x, 0, magnet.z - hanging.centre().z);
-    const Vec3 wagon = stage.point({800, 373});
+    const Vec3 wagon = stage.point({745, 378});
     stage.add(flatcar()).turn(90).at(wagon);
+    stage.add(boxcar(palette::cream, 0)).turn(90).at(wagon + Vec3{0, 0, -4.5});
     stage.add(dieselLocomotive()).turn(90).at(wagon + Vec3{wagonPitch, 0, 0});
     stage.keepClear(Region{330, 880, 200, 500});
     Yard wide = yard;
@@ -142,6 +143,7 @@ void crusherSide(Stage& stage) {
     wide.clearing = 48;
     wide.boundary = 64;
     wide.trees = 14;
+    wide.fence = FenceKind::Planks;
     dressYard(stage, wide);
 
     const Model wreck = projectCar(carAt(CarStage::Wreck)).turn(-80);

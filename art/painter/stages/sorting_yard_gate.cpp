@@ -77,16 +77,6 @@ Model chromeKitOnPallet() {
     return itemModel(Item::kitChrome).tilt(22).at(-0.1, palletsTop + 0.11, 0.02);
 }
 
-/// The car of the last of these overlays that shows, each with the step of the work that it stands for.
-std::optional<GameState> carShown(const Stage& stage, const std::vector<std::pair<story::PictureId, Flag>>& steps) {
-    std::optional<GameState> state;
-    for (const auto& [overlay, step] : steps) {
-        if (stage.shows(overlay))
-            state = carAfter(step);
-    }
-    return state;
-}
-
 /// What the gate shows of the paint yard from across the sorting yard. A dust sheet hides the middle of the car.
 void paintYardFromAfar(Stage& stage, Vec3 work, Vec3 skip) {
     stage.add(groundPatch(GroundKind::Gravel, 13, 1)).at(work);
@@ -132,12 +122,12 @@ void gateSide(Stage& stage) {
         stage.add(withinPatches(stage, painting::dumpedLampPost().scale(0.6).at(skip), {9239}));
     if (stage.shows(9240))
         stage.fit(painting::dumpedTorch().shadowless(), stage.patch(9240), on::depth(16.2));
-    if (const auto car = carShown(stage, {{9241, Flag::phaseReadyForPaint},
-                                          {9253, Flag::sandedCar},
-                                          {9267, Flag::paintedCar},
-                                          {9280, Flag::phaseMidGame},
-                                          {9281, Flag::installedRotors},
-                                          {9282, Flag::installedTires}}))
+    if (const auto car = painting::carShown(stage, {{9241, Flag::phaseReadyForPaint},
+                                                    {9253, Flag::sandedCar},
+                                                    {9267, Flag::paintedCar},
+                                                    {9280, Flag::phaseMidGame},
+                                                    {9281, Flag::installedRotors},
+                                                    {9282, Flag::installedTires}}))
         stage.add(painting::raisedCar(*car).shadowless()).scale(0.97).at(work + Vec3{0, 0.05, 0});
 }
 
@@ -213,13 +203,13 @@ void throughTheGate(Stage& stage) {
     nextJobs(stage);
     if (stage.shows(9234))
         return;
-    const auto car = carShown(stage, {{9216, Flag::sandedCar},
-                                      {9218, Flag::paintedCar},
-                                      {9219, Flag::paintedDetails},
-                                      {9220, Flag::phaseMidGame},
-                                      {9224, Flag::installedChassis},
-                                      {9227, Flag::installedRotors},
-                                      {9230, Flag::installedTires}});
+    const auto car = painting::carShown(stage, {{9216, Flag::sandedCar},
+                                                {9218, Flag::paintedCar},
+                                                {9219, Flag::paintedDetails},
+                                                {9220, Flag::phaseMidGame},
+                                                {9224, Flag::installedChassis},
+                                                {9227, Flag::installedRotors},
+                                                {9230, Flag::installedTires}});
     stage.add(painting::carInWork(car.value_or(carAt(CarStage::Stripped)))).at(work);
 }
 

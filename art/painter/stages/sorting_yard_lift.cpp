@@ -41,7 +41,7 @@ Model hall() {
     hall.add(festoon({-0.9, 4.2, -2.6}, {3.3, 4.2, -2.6}, 0.4));
     hall.add(racePoster(0.8, 12)).at(5.7, 3, -2.9);
     hall.add(warningBoard(Warning::FallingLoad)).at(0.4, 3.5, -2.9);
-    hall.add(leaningSheets(2)).at(0.1, 0, -2.35);
+    hall.add(sorting::sheetRow(3, 2)).at(-0.4, 0, -2.8);
     hall.add(fittedWorkbench(1.9, 2)).at(2.2, 0, -2.5);
     hall.add(partsShelving(1.3, 5, 2, palette::red)).at(5.6, 0, -2.6);
     return hall;
@@ -127,7 +127,8 @@ void wheelArch(Stage& stage) {
     stage.camera(lifted({-2.5, 0.3, 1.95}), lifted({-0.8, 0.42, 1.42}), 56);
     stage.sun(25, 20);
     dressLiftBay(stage);
-    stage.add(onLift(projectCar(stage.stateFrom(Flag::phaseCarFixed), carPose(CarShot::Wheel), {CarPart::Antenna})));
+    stage.add(onLift(projectCar(stage.stateFrom(Flag::phaseCarFixed), carPose(CarShot::Wheel),
+                                {CarPart::Antenna, CarPart::Exhaust})));
 }
 
 /// The car from below. The torch takes what it can reach, and leaves stubs.

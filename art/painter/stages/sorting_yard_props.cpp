@@ -1,6 +1,7 @@
 #include "stages/sorting_yard.h"
 
 #include "props/fences.h"
+#include "props/scrap.h"
 #include "props/stores.h"
 #include "props/variants.h"
 
@@ -40,6 +41,19 @@ Model baleWall(int across, int courses, int seed) {
         }
     }
     return wall;
+}
+
+Model sheetRow(int sheets, int seed) {
+    Random random(seed);
+    Model row;
+    for (int index = 0; index < sheets; ++index) {
+        const bool inFront = index % 2 == 1;
+        const Vec2 size{0.88, random.range(1.3, 1.7) - (inFront ? 0.35 : 0)};
+        const Colour colour = random.pick({palette::silver, palette::cream, palette::sky, palette::mustard});
+        const Model sheet = tinSheet(size, colour, random.range(0.4, 0.6));
+        row.add(sheet).roll(random.spread(3)).tilt(-9).at(index * 0.62, 0, inFront ? 0.52 : 0.34);
+    }
+    return row;
 }
 
 Model bottleCrates(int crates, int seed) {

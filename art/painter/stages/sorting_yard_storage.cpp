@@ -25,8 +25,7 @@ Model leanTo() {
     Model bay = shedWall({width, 1.95}, Cladding::Tin, bottleGreen, {}, palette::cream, 5);
     bay.add(tinRoof({width, 4.2}, palette::silver, 2).shadowless()).tilt(-14).at(0, 2.45, 1.9);
     bay.addRow(box({0.12, 1.95, 0.12}, material::paint(palette::red, 0.35)).at(-5.2, 0, 0.1), 5, {2.6, 0, 0});
-    bay.addRow(leaningSheets(1).scale(1, 0.85, 1).at(-4.3, 0, 0.6), 2, {3.2, 0, 0});
-    bay.add(leaningSheets(4).scale(1, 0.9, 1)).at(-2.7, 0, 0.65);
+    bay.add(sheetRow(8, 1)).at(-4.9, 0, 0.05);
     bay.add(partsShelving(1.5, 4, 6, palette::red)).at(1.7, 0, 0.3);
     bay.add(warningBoard(Warning::Lightning)).scale(0.8).at(3.3, 1.45, 0.08);
     bay.add(festoon({-5.2, 2.1, 1.2}, {0, 2.1, 1.2}, 0.25));

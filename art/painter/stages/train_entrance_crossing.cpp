@@ -169,7 +169,7 @@ void towerSide(Stage& stage) {
     const Vec3 engine = stage.point({110, 590});
     stage.add(railTrack(40)).turn(186).at(engine);
     stage.add(dieselLocomotive()).turn(6).at(engine + Vec3{-0.3, 0, -3});
-    stage.put(armyTank(25).turn(18), {520, 590});
+    stage.put(armyTank(-12).turn(18), {520, 590});
     const Vec3 stack = stage.point({905, 455});
     stage.add(shippingContainer(palette::blue, 0, 0, 7.4)).turn(90).at(stack);
     stage.add(shippingContainer(palette::orange, 0, 0, 7.4)).turn(90).at(stack + Vec3{0.05, 2.6, 0});
@@ -184,10 +184,11 @@ void towerSide(Stage& stage) {
     open.clearing = 42;
     open.boundary = 50;
     open.trees = 9;
+    open.fence = std::nullopt;
     heath::dress(stage, open);
 
     if (stage.shows(9403))
-        stage.add(withinPatches(stage, fallenTower().scale(0.55).at(stage.point({880, 378})), {9403}));
+        stage.add(withinPatches(stage, fallenTower().scale(0.5, 0.62, 0.62).at(stage.point({890, 392})), {9403}));
     else
         stage.put(partsTower().shadowless().scale(0.42), {890, 378});
     const auto landed = [&](story::PictureId overlay, const Model& part, Target place, double depth) {
@@ -195,7 +196,7 @@ void towerSide(Stage& stage) {
             stage.fit(part.shadowless(), place, on::depth(depth));
     };
     landed(9808, itemModel(Item::battery), stage.patch(9808), 30);
-    landed(9809, itemModel(Item::lightsUnderbodyBars).tilt(55).turn(30), {425, 474, 330, 368}, 30);
+    landed(9809, itemModel(Item::lightsUnderbodyBars).tilt(70).roll(25), {400, 440, 345, 372}, 26);
     landed(9406, itemModel(Item::radiator).tilt(-50), stage.patch(9406), 13.5);
     landed(9807, itemModel(Item::tiresRadu), {555, 620, 372, 420}, 27);
 }

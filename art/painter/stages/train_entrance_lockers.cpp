@@ -225,7 +225,7 @@ void containerCorner(Stage& stage) {
 
 /// The containers, with the tower behind them for as long as it stands.
 void containers(Stage& stage) {
-    stage.camera({-0.92, 1.6, 6.6}, {-0.92, 1.38, 0}, 60);
+    stage.camera({-0.92, 1.6, 6.75}, {-0.92, 1.36, 0}, 60);
     stage.sun(-24, 30);
     stage.keepClear(Region{0, 150, 0, 226});
     containerCorner(stage);

@@ -25,7 +25,7 @@ void dumpster(Area& area) {
         .link(5178, say(remark::forest))
         .link(5179, say(remark::ground));
 
-    // The dumpster up close: a lamp post sticks out of it, and a cutting torch leans on its corner.
+    // The dumpster up close: a lamp post sticks out of it, and a cutting torch hangs on its corner.
     area.view(1632).back(1631)
         .overlays({13452, 13451}, not found(lampPost))
         .overlay(13450, not found(torchCutter))
@@ -55,7 +55,7 @@ void gateAndPassage(Area& area) {
     area.view(1634).left(1636).right(1633)
         .overlay(8906, not found(tabletMount))
         .overlay(13459, not found(stencilKit))
-        .overlay(8908, not found(lightsFogLamps) and not found(winchCompleted)) // in the same box as 8922
+        .overlay(8908, not found(lightsFogLamps) and not found(winchCompleted))
         .overlay(8909, not found(chassisComplete))
         .overlay(8910, not found(winchCompleted))
         .overlay(13458, not found(lightsHeadlightsRadu))
@@ -68,7 +68,7 @@ void gateAndPassage(Area& area) {
         .overlay(8917, between(installedPads, installedTires))
         .overlay(8919, between(installedTires, installedLED))
         .overlay(8920, between(installedLED, phaseNewCarLowered))
-        .overlay(8922, between(phaseNewCarLowered, phaseGameOver)) // the work area without the car
+        .overlay(8922, between(phaseNewCarLowered, phaseGameOver)) // the dust sheet, where the car stood
         .overlay(13457, phaseNewCarLowered and not found(lightsFogLamps))
         .link(5153, collectible(32))
         .link(5180, go(1633))

@@ -96,11 +96,11 @@ void gate(Area& area) {
         .overlay(9218, between(paintedCar, paintedDetails))
         .overlay(9219, between(paintedDetails, phaseMidGame))
         .overlay(9220, between(phaseMidGame, installedChassis))
-        .overlays({9222, 9223}, between(phaseMidGame, installedExhaust)) // two small spots beside the car
+        .overlays({9222, 9223}, between(phaseMidGame, installedExhaust)) // a muffler, lying ready before the car
         .overlay(9224, between(installedChassis, installedRotors))
-        .overlays({9225, 9226}, between(installedChassis, paintedBrakes))
+        .overlays({9225, 9226}, between(installedChassis, paintedBrakes)) // paint for the brakes
         .overlay(9227, between(installedRotors, installedTires))
-        .overlays({9228, 9229}, between(paintedBrakes, installedTires))
+        .overlays({9228, 9229}, between(paintedBrakes, installedTires)) // tools for the wheels
         .overlays({9230, 9231, 9232}, between(installedTires, phaseNewCarLowered))
         .overlays({9234, 9235, 9236}, phaseNewCarLowered or not phaseReadyForPaint) // the paint yard without the car
         .overlay(9212, not found(torchCutter))
@@ -147,7 +147,7 @@ void storageBay(Area& area) {
         .link(5107, say(remark::rustyMetal))
         .link(5108, say(remark::tinRoof));
 
-    // A spill of cans and buckets, with the engine belt hung over the rusty sheets behind it.
+    // A spill of cans and buckets, with the engine belt on the crates of empties behind it.
     area.view(1682).rightShift(1680).back(1681)
         .overlays({9287, 9288}, not found(engineBelt))
         .item(5090, engineBelt, phaseNewCarLowered)
