@@ -125,7 +125,7 @@ Model nitrous() {
 }
 
 Model battery() {
-    return itemModel(Item::battery).scale(1.6).turn(12).at(barrelsPlace + Vec3{0, 0.88, 0});
+    return itemModel(Item::battery).scale(1.7).turn(18).at(barrelsPlace + Vec3{0, 0.88, 0});
 }
 
 Model lightBars() {
