@@ -60,6 +60,7 @@ SaveField textField(TextFlag flag) {
 
 std::vector<SaveField> makeFields() {
     std::vector<SaveField> fields;
+    fields.reserve(allFlags.size() + allNumberFlags.size() + allTextFlags.size() + 2 * allItems.size());
     for (const Flag flag : allFlags)
         fields.push_back(booleanField(
             std::string(info(flag).name), [flag](const GameState& state) { return state.get(flag); },

@@ -15,8 +15,8 @@ constexpr Milliseconds longestStep{100};
 
 } // namespace
 
-void Particles::defineType(const std::string& name, ParticleType type) {
-    if (!types_.try_emplace(name, std::move(type)).second)
+void Particles::defineType(const std::string& name, const ParticleType& type) {
+    if (!types_.try_emplace(name, type).second)
         refuseName("a particle type", name);
 }
 

@@ -12,7 +12,7 @@ class Particles {
 public:
     Particles(Stage& stage, Device& dice, Log& log) : stage_(stage), dice_(dice), log_(log) {}
 
-    void defineType(const std::string& name, ParticleType type);
+    void defineType(const std::string& name, const ParticleType& type);
     /// A new emitter is stopped, and lives until `removeAll`. Null when the name is taken.
     Emitter* createEmitter(const std::string& name, EmitterPose pose);
     void attach(Emitter& emitter, const std::string& typeName, Emission emission);

@@ -61,8 +61,8 @@ public:
     }
 
 private:
-    void reach(ViewId view, std::vector<Input> route) {
-        if (routes_.try_emplace(view, std::move(route)).second)
+    void reach(ViewId view, const std::vector<Input>& route) {
+        if (routes_.try_emplace(view, route).second)
             frontier_.push_back(view);
     }
 
@@ -111,7 +111,7 @@ private:
         if (!holding && !routes_.contains(after.viewGet())) {
             std::vector<Input> route = routes_.at(view);
             route.push_back(input);
-            reach(after.viewGet(), std::move(route));
+            reach(after.viewGet(), route);
         }
         return false;
     }
