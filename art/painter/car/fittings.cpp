@@ -327,3 +327,15 @@ Model filler(const Build& build) {
 }
 
 } // namespace painter::car
+
+namespace painter {
+
+Model looseHeadlight() {
+    return car::newHeadlight(0.3);
+}
+
+Model looseFogLamp() {
+    return car::fogUnit(0.35).roll(180);
+}
+
+} // namespace painter

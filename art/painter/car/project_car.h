@@ -68,6 +68,9 @@ story::GameState carAt(CarStage);
 
 /// The car as Gran raced it: bright orange, whole, and with her number on the doors.
 Model coupeInItsPrime(const CarPose& = {});
+/// One of the new headlights, and one of the fog lamps with its foot down. Both face +z.
+Model looseHeadlight();
+Model looseFogLamp();
 
 /// Close-ups. Those of the cabin and the ferry put each part inside its link.
 enum class CarShot {

@@ -286,6 +286,10 @@ const ItemModels items{exhibit(Item::tint, windowTint, {22, 40}),
 
 namespace painter {
 
+Model loosePedal(Pedal which) {
+    return item::inMetres(which == Pedal::Throttle ? item::pedal({6, 15}, 2, 5) : item::pedal({8, 8.6}, 3, 3));
+}
+
 Model racingSeat() {
     static const Model seat = item::inMetres(item::bucketSeat());
     return seat;

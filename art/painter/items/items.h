@@ -26,6 +26,9 @@ Model itemLying(story::Item);
 
 /// One of the two `seats`: 0.54 wide, 0.92 high and 0.66 deep, with its cushion at 0.17.
 Model racingSeat();
+enum class Pedal { Brake, Throttle };
+/// One of the `pedalsRacing` with its arm, 0.25 high.
+Model loosePedal(Pedal);
 /// One of the `speakersSide`, 0.17 across, and of the `speakersRear`, 0.24 x 0.17. The rim is centred on the origin,
 /// faces +z, and has the magnet behind it.
 Model doorSpeaker();

@@ -20,7 +20,7 @@ Actions container() {
 
 /// The garden's greenhouse.
 void greenhouse(Area& area) {
-    // Three beds under the greenhouse's glassless frame.
+    // Three beds under the greenhouse's nearly glassless frame.
     area.view(1651).left(1653).right(1657)
         .overlay(8976, not found(turboIntakes))
         .overlay(8977, not found(steeringWheel)) // far off at the left, by the mobile hutch
@@ -169,7 +169,7 @@ void clusterUpClose(Area& area) {
     // A potted plant that has fallen over, with the tablet mount in the spill.
     area.view(1658).rightShift(1661).back(1660)
         .overlay(9072, not found(tabletMount))
-        .overlay(9073, not found(radiatorPipe)) // far off, at the barrels
+        .overlay(9073, not found(radiatorPipe)) // far off, at the barrel
         .overlay(9074, not found(usbRadu)) // in the hutch at the right
         .overlays({9075, 9076, 9077, 9078, 9079}, not found(tabletMount))
         .overlay(9080, found(tabletMount))
@@ -184,7 +184,7 @@ void clusterUpClose(Area& area) {
     area.view(1661).leftShift(1658).rightShift(1659).back(1660)
         .overlay(9083, always()) // the lodger
         .overlay(9084, not found(usbRadu))
-        .overlays({9085, 9086}, always()) // its bowl and its bottle
+        .overlays({9085, 9086}, always()) // its bowl
         .overlay(9087, found(usbRadu)) // in the same box as 9084
         .link(5246, say(remark::rabbit))
         .link(5247, take(usbRadu, phaseEngineMods))
@@ -283,7 +283,7 @@ void paintingArea(Area& area) {
         .overlay(9140, postStands and between(paintedCar, paintedDetails))
         .overlays({9147, 9149}, between(paintedDetails, phaseMidGame))
         .overlay(9152, postStands and between(paintedDetails, phaseMidGame))
-        .overlay(9157, between(phaseMidGame, phaseNewCarLowered)) // the forklift
+        .overlay(9157, between(phaseMidGame, phaseNewCarLowered)) // the forklift with its forks raised
         .overlay(9158, between(phaseMidGame, installedChassis))
         .overlay(9161, postStands and between(phaseMidGame, installedChassis))
         .overlay(9164, between(installedChassis, installedTires))
