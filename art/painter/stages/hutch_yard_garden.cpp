@@ -57,6 +57,9 @@ Model buildGreenhouse() {
     for (int place = 0; place < 6; ++place) {
         crops.add(growingCarrot(place)).at(place * 0.17 - 0.43, 0, 1.48 - place % 2 * 0.1);
     }
+    for (int row = 0; row < 5; ++row) {
+        crops.addPair(cabbage(0x9fce58).scale(0.62).at(0.35, 0, 1.1 - row * 0.42));
+    }
     crops.add(rod({0.02, 0, 0.98}, {0.02, 0.75, 0.95}, 0.012, material::wood()));
     beds.add(crops).at(0, bedHeight, 0);
     beds.add(greenhouseFrame());
@@ -122,7 +125,11 @@ Model officeBay() {
     bay.add(trophyCup(1)).scale(0.7).at(-0.28, deskHeight, -0.25);
     bay.add(coffeeMug(carrotOrange)).at(-0.15, deskHeight, 0.02);
     bay.add(box({0.3, 0.012, 0.22}, material::matte(palette::white))).turn(15).at(-0.33, deskHeight, 0.3);
-    bay.add(hutchRabbit(3, RabbitPose::Lying, -40)).scale(0.58).turn(70).at(-0.35, deskHeight + 0.01, 0.3).named("clerk");
+    bay.add(hutchRabbit(3, RabbitPose::Lying, -40))
+        .scale(0.58)
+        .turn(70)
+        .at(-0.35, deskHeight + 0.01, 0.3)
+        .named("clerk");
     bay.add(carrotHeap(6, 3)).scale(0.75).turn(100).at(0.53, deskHeight, 0.27).named("lunch");
     bay.add(pendantLamp(0.18, palette::green, 0.35)).scale(0.7).at(0, 1.88, 0.2);
     bay.add(feedSack()).scale(0.9).at(-0.3, 0.04, 0.1);
@@ -136,7 +143,8 @@ Model buildSideHutch() {
         hutch.add(flat({1.25, 0.6, 0.9}, storey == 1 ? whitewash : carrotOrange, storey * 2 + 4))
             .at(1.28, 0.09 + storey * 0.62, 0);
     }
-    hutch.add(box({2.8, 0.04, 1.2}, material::corrugated(palette::sky, 0.15).sized(0.5))).at(0.64, roofHeight - 0.04, 0);
+    hutch.add(box({2.8, 0.04, 1.2}, material::corrugated(palette::sky, 0.15).sized(0.5)))
+        .at(0.64, roofHeight - 0.04, 0);
     hutch.add(strawBale(2)).turn(-20).at(1.4, roofHeight, -0.1).named("roof bale");
     hutch.add(strawLitter({1.2, 0.9}, 8)).at(1.2, roofHeight, 0.05);
     hutch.add(houseplant(Houseplant::Geranium, 2)).at(-0.05, roofHeight, -0.2).named("roof plant");
@@ -146,12 +154,13 @@ Model buildSideHutch() {
             .turn(nail * 70)
             .at(0.1 + nail * 0.03, roofHeight + 0.005, 0.35 + nail % 3 * 0.05);
     }
-    hutch.add(shed({.size = {1.1, 1.8, 1.3},
-                    .cladding = Cladding::Tin,
-                    .colour = palette::mustard,
-                    .roof = RoofShape::LeanTo,
-                    .front = {{0, {0.7, 1.55}}},
-                    .right = {}}))
+    hutch
+        .add(shed({.size = {1.1, 1.8, 1.3},
+                   .cladding = Cladding::Tin,
+                   .colour = palette::mustard,
+                   .roof = RoofShape::LeanTo,
+                   .front = {{0, {0.7, 1.55}}},
+                   .right = {}}))
         .at(-1.3, 0, 0);
     hutch.add(sunflower(1.15, 3)).at(-0.85, 0, 0.8).named("sunflower");
     hutch.add(bucket()).at(-1.25, 0, 0.95).named("bucket");

@@ -64,9 +64,10 @@ void containerRoof(Stage& stage) {
     stage.add(painting::groundSpray(3.5, 3)).at(1.3, containerHeight, 0.2);
     stage.fit(oldCompressor().turn(50), {90, 380, 270, 495}, roof).subject(5836);
     stage.put(painting::paintTins(3).scale(0.7), {560, 570}, roof);
-    stage.add(tube({stage.point({330, 470}, roof), stage.point({420, 470}, roof), stage.point({400, 560}, roof),
-                    stage.point({470, 660}, roof), stage.point({300, 760}, roof)},
-                   0.016, material::rubber(palette::yellow)))
+    stage
+        .add(tube({stage.point({330, 470}, roof), stage.point({420, 470}, roof), stage.point({400, 560}, roof),
+                   stage.point({470, 660}, roof), stage.point({300, 760}, roof)},
+                  0.016, material::rubber(palette::yellow)))
         .at(0, 0.016, 0);
     stage.put(painting::dumpster().turn(30), {1200, 480});
     Yard closeForest = painting::yard;
@@ -109,12 +110,20 @@ void lookBack(Stage& stage) {
     addLying(stage, {{8983, hornOnWagon()}, {8984, fluidOnWagon()}}, hutch);
     addLying(stage, {{8991, painting::dumpedLampPost().shadowless().scale(1.2).mirror()}}, dumpster);
     if (!stage.shows(8985) && !stage.shows(9055)) {
-        stage.put(painting::carInWork(stage.stateFrom(Flag::phaseReadyForPaint)).turn(48), {590, 425});
+        const auto progress = painting::carShown(stage, {{8995, Flag::sandedCar},
+                                                         {9004, Flag::paintedCar},
+                                                         {9022, Flag::phaseMidGame},
+                                                         {9031, Flag::phaseMidGame},
+                                                         {9034, Flag::installedTires},
+                                                         {9038, Flag::installedTires},
+                                                         {9044, Flag::installedLED},
+                                                         {9046, Flag::installedLED}});
+        stage.put(painting::carInWork(progress.value_or(carAt(CarStage::Stripped))).turn(48), {590, 425});
     }
     if (stage.shows(9023)) {
         stage.put(forkliftTruck().turn(-30), {745, 372});
     }
-    excuseRepeats(stage, {9002, 9007, 9031, 9038, 9046});
+    excuseRepeats(stage, {9002, 9007});
 }
 
 const Stages stages{{1668, paintingArea}, {1667, containerRoof}, {1653, lookBack}};

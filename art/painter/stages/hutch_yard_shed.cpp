@@ -45,8 +45,7 @@ Model waterworks() {
     Model works = crate({0.62, 0.2, 0.6}).at(0, 0, 0.38);
     works.add(barrel(palette::blue, 0.25)).turn(180).at(0, 0.2, 0.38);
     works.add(cone(0.03, 0.17, 0.16, material::galvanised())).at(0, 1.07, 0.35);
-    works.add(bentTube({{0.1, 3.3, 0.16}, {0.1, 1.55, 0.16}, {0, 1.3, 0.35}}, 0.04, 0.1,
-                       material::paint(leafPaint)));
+    works.add(bentTube({{0.1, 3.3, 0.16}, {0.1, 1.55, 0.16}, {0, 1.3, 0.35}}, 0.04, 0.1, material::paint(leafPaint)));
     works.add(rod({0, 0.46, 0.64}, {0, 0.46, 0.72}, 0.035, material::metal(palette::brass)));
     works.add(torus(0.04, 0.008, material::paint(palette::red))).at(0, 0.52, 0.7);
     works.add(rod({0, 0.46, 0.7}, {0, 0.52, 0.7}, 0.008, material::metal(palette::brass)));
@@ -70,8 +69,9 @@ Model hutchesOnWall() {
     row.addRow(box({0.2, 0.1, 0.6}, material::bricks()).at(0.52, 0, 0.33), 2, {1.12, 0, 0});
     for (const Vec3 place : headlightPlaces) {
         row.add(rod(place - Vec3{0, 0.18, 0.03}, place - Vec3{0, 0.05, 0.03}, 0.015, material::iron()));
-        row.add(tube({place - Vec3{0, 0.08, 0.05}, {place.x * 0.7, 1.5, 0.1}, {place.x * 0.5, 1.9, 0.04}, {-0.3, 2.1, 0.04}},
-                     0.007, material::rubber()));
+        row.add(tube(
+            {place - Vec3{0, 0.08, 0.05}, {place.x * 0.7, 1.5, 0.1}, {place.x * 0.5, 1.9, 0.04}, {-0.3, 2.1, 0.04}},
+            0.007, material::rubber()));
     }
     row.add(box({0.2, 0.26, 0.1}, material::paint(palette::yellow))).at(-0.3, 2.05, 0.06);
     return row;
@@ -79,7 +79,8 @@ Model hutchesOnWall() {
 
 Model alley() {
     Model alley = shedWall({1.9, 2.2}, Cladding::Tin, palette::silver, {}, palette::rust, 3).at(-2.9, 0, alleyEnd);
-    alley.add(shed({.size = {3, 2.3, 2.6}, .cladding = Cladding::Tin, .colour = leafPaint, .right = {}})).at(-5.27, 0, -0.9);
+    alley.add(shed({.size = {3, 2.3, 2.6}, .cladding = Cladding::Tin, .colour = leafPaint, .right = {}}))
+        .at(-5.27, 0, -0.9);
     alley.add(block({-3.25, shelfHeight - 0.04, alleyEnd}, {-2.05, shelfHeight, -0.68}, material::wood()));
     alley.addRow(box({0.06, shelfHeight - 0.04, 0.06}, material::wood()).at(-3.2, 0, -0.73), 2, {1.1, 0, 0});
     alley.add(oddsAndEnds(1)).scale(0.6).turn(80).at(-2.92, shelfHeight, -0.95);
@@ -135,7 +136,9 @@ void wall(Stage& stage) {
     lookFrom(stage, {-1.7, 1.65, 6.1}, sill, {1085, 330});
     stage.sun(-25, 30);
     stage.add(shedSide());
-    stage.put(bucket(material::paint(palette::yellow)).scale(1.3), {368, 580}).subject(5194);
+    Model bucketOnCrate = crate({0.45, 0.45, 0.4});
+    bucketOnCrate.add(bucket(material::paint(palette::yellow))).scale(1.3).at(0, 0.45, 0).subject(5194);
+    stage.put(bucketOnCrate, {362, 660});
     stage.put(feedSack(), {1030, 630}).subject(5227);
     stage.put(carrotCrate(), {140, 715}).turn(20);
     stage.put(hutchRabbit(7, RabbitPose::Hopping).turn(-70), {800, 690});

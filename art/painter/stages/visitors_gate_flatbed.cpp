@@ -67,8 +67,8 @@ Model buildLoadedTruck() {
     const Material boards = material::paintedWood(palette::blue, 0.4);
     truck.addRow(block({-4.4, bed + 0.08, -1.14}, {-0.1, bed + 0.3, -1.09}, boards), 5, {0, 0.25, 0});
     truck.addRow(box({0.08, 1.3, 0.08}, material::iron(0.4)).at(-4.35, bed, -1.05), 5, {1.05, 0, 0});
-    // A sheet of white tin, against which the spoiler shows.
-    truck.add(tinSheet({1.45, 1.85}, palette::white, 0.08)).at(railTop.x, bed, -1.17);
+    // A sheet of yellow tin, against which the spoiler shows.
+    truck.add(tinSheet({1.45, 1.85}, palette::yellow.lighter(), 0.05)).at(railTop.x, bed, -1.17);
     truck.add(chestFreezer()).turn(8).at(-2.4, bed, 0.65);
     truck.add(vendingMachine(palette::red, 1)).scale(0.78).turn(-28).at(-1.55, bed, 0.55);
     truck.add(boiler(1.55, palette::sky)).at(-2.3, bed, -0.5);
@@ -95,14 +95,14 @@ void addTruck(Stage& stage) {
 /// The spoiler lies along the top of the far side's boards.
 void addSpoiler(Stage& stage, story::PictureId overlay, story::LinkId link = 0) {
     if (stage.shows(overlay)) {
-        const Model spoiler = itemModel(Item::spoilerGreen).scale(1, 0.7, 0.9).tilt(28);
+        const Model spoiler = itemModel(Item::spoilerGreen).scale(1, 0.7, 0.9).tilt(20);
         stage.fit(spoiler.shadowless(), {stage.patch(overlay), link}, on::depth(stage.camera().depthOf(railTop) - 0.2));
     }
 }
 
 /// The whole truck, from behind its spilt load.
 void wholeTruck(Stage& stage) {
-    lookFrom(stage, {-6.6, 1.75, 7.4}, railTop, {660, 330}, 62);
+    lookFrom(stage, {-6.6, 1.75, 7.4}, railTop, {660, 328}, 62);
     stage.sun(-40, 30);
     addTruck(stage);
     stage.put(brokenTimber(2, 1), {170, 690}).subject(3623);
@@ -115,7 +115,7 @@ void wholeTruck(Stage& stage) {
 
 /// The appliances, and the green spoiler.
 void appliances(Stage& stage) {
-    lookFrom(stage, {-2, 2.1, 5}, railTop, {261, 182});
+    lookFrom(stage, {-2, 2.1, 5}, railTop, {261, 172});
     stage.sun(-30, 32);
     addTruck(stage);
     stage.put(whiteGoods(2, 4).turn(-40), {1230, 800});
@@ -135,8 +135,10 @@ void concrete(Stage& stage) {
     stage.add(fenceBetween(FenceKind::Planks, {-14, 0, -3.5}, {-9.5, 0, -3.5}, 2.3, 2, palette::mint));
     stage.add(anyShack(2)).at(-2.5, 0, -6.6);
     stage.fit(barrel(palette::orange), {1080, 1220, 180, 345}, on::level(bed)).subject(4285);
-    stage.fit(runawayRabbit(RabbitPose::Peeking), stage.link(4284), on::depth(3.25));
-    stage.put(slab(7).scale(0.7).tilt(35).turn(15), {645, 590}, on::depth(3.15));
+    stage.fit(runawayRabbit(RabbitPose::Peeking), stage.link(4284), on::depth(2.95));
+    Model culvert = pipe(0.26, 0.06, 0.9, material::concrete(0x8f8a7e));
+    culvert.add(cylinder(0.21, 0.72, material::matte(palette::black)));
+    stage.put(Model(culvert.at(0, -0.9, 0)).tilt(72).turn(-8), {644, 478}, on::depth(2.97));
     dressYard(stage, yard);
 }
 

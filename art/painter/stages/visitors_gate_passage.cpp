@@ -1,6 +1,7 @@
 #include "stages/visitors_gate.h"
 
 #include "landmarks/palace.h"
+#include "landmarks/surplus.h"
 #include "landmarks/tower.h"
 #include "props/house_lamps.h"
 #include "props/keepsakes.h"
@@ -28,8 +29,9 @@ Model gateLeaf() {
     }
     leaf.addRow(box({1.74, 0.15, 0.04}, brace).at(-0.9, 0.3, 0.04), 2, {0, 1.3, 0});
     leaf.add(beam({-1.7, 0.45, 0.04}, {-0.1, 1.6, 0.04}, 0.038, 0.14, brace));
-    leaf.addRow(extrusion({{0, -0.05}, {0.6, -0.015}, {0.68, 0}, {0.6, 0.015}, {0, 0.05}}, 0.012, iron).at(-1.82, 0.375, 0.066),
-                2, {0, 1.3, 0});
+    leaf.addRow(
+        extrusion({{0, -0.05}, {0.6, -0.015}, {0.68, 0}, {0.6, 0.015}, {0, 0.05}}, 0.012, iron).at(-1.82, 0.375, 0.066),
+        2, {0, 1.3, 0});
     leaf.add(torus(0.085, 0.014, material::metal(palette::brass))).tilt(90).at(-0.17, 1.08, 0.05);
     leaf.add(sphere(0.035, iron)).at(-0.17, 1.17, 0.03);
     leaf.add(ellipsoid({0.19, 0.19, 0.04}, material::chrome())).at(-1.25, 1.22, 0.02);
@@ -44,7 +46,9 @@ Model gateway() {
     gate.add(beam({-2.3, 3, 0}, {2.3, 3, 0}, 0.28, 0.18, timber));
     Canvas name(160, 50);
     name.box({0, 0}, {160, 50}, palette::cream, 8).frame({3, 3}, {154, 44}, 3, palette::orange, 6);
-    gate.add(panel(name.text("ODO", {80, 25}, 28, palette::maroon, {.face = Face::Serif}), 1.15)).roll(-2).at(0, 2.62, 0.1);
+    gate.add(panel(name.text("ODO", {80, 25}, 28, palette::maroon, {.face = Face::Serif}), 1.15))
+        .roll(-2)
+        .at(0, 2.62, 0.1);
     gate.addPair(rod({0.45, 2.75, 0.1}, {0.45, 2.95, 0.1}, 0.01, material::iron()));
     gate.addPair(stormLantern(palette::red, 0).scale(1.3).at(1.93, 2.05, 0.24));
     gate.add(stringLights({-1.9, 2.95, 0.17}, {-0.55, 2.9, 0.17}, 0.25));
@@ -103,18 +107,24 @@ void towardTheTower(Stage& stage) {
     stage.put(wreck({.body = BodyType::Van, .colour = palette::mint}).turn(-35), {990, 505});
     stage.put(wreckStack(4, 2).turn(30), {230, 490});
     stage.put(armchair(palette::maroon).turn(-35), {930, 690});
-    stage.put(warningSign(Warning::FallingLoad), {365, 590});
+    stage.put(warningSign(Warning::FallingLoad), {300, 560});
     stage.put(lampPost(5.2).turn(-80), {1010, 560});
     stage.add(powerLine({stage.point({120, 560}), stage.point({350, 455}), stage.point({420, 425})}));
     for (const double z : {-1, -10, -20}) {
         stage.add(tireRuts(1)).at(0, 0, z);
     }
     stage.put(puddle(1.8, 1), {560, 650});
+    stage.put(roadBarrier().turn(25), {470, 600});
+    stage.put(trafficCone(), {770, 600});
+    stage.put(trafficCone().roll(100).turn(30).at(0, 0.15, 0), {720, 640});
+    stage.put(armyTank(30).turn(-60), {880, 440});
     stage.keepClear(Region{400, 820, 120, 490});
-    Yard farFence = yard;
-    farFence.clearing = 24;
-    farFence.boundary = 88;
-    dressYard(stage, farFence);
+    Yard openHeath = yard;
+    openHeath.clearing = 24;
+    openHeath.boundary = 72;
+    openHeath.fence = std::nullopt;
+    openHeath.trees = 8;
+    dressYard(stage, openHeath);
 
     const Model tower = stage.shows(9801) ? fallenTower() : partsTower();
     stage.put(tower.shadowless().scale(0.51).turn(-15), {755, 426});
