@@ -4,7 +4,10 @@
 #include "interface/noise.h"
 #include "interface/vehicles.h"
 
+#include <algorithm>
+#include <array>
 #include <cmath>
+#include <stdexcept>
 
 namespace flat_art {
 namespace {
@@ -338,15 +341,37 @@ void duskExpress(Canvas& canvas) {
     canvas.placed({{276, 231}, 1.02}, [&] { locomotive(canvas); });
 }
 
-Canvas cover(const std::string& title, Colour titleColour, void (*scene)(Canvas&)) {
+struct Game {
+    std::string_view name;
+    const char* title;
+    Colour titleColour;
+    void (*scene)(Canvas&);
+};
+
+const std::array<Game, 9> games{{
+    {"brev", "EMBER RIDER", 0xffb040, emberRider},
+    {"gult", "NEON MILE", 0xff5cc0, neonMile},
+    {"nopa", "MUDLARK", 0xa8e030, mudlark},
+    {"zenk", "FROSTLINE", 0x80d8ff, frostline},
+    {"tarv", "SALT COMET", 0xff7a5c, saltComet},
+    {"wesk", "PATCHWING", 0xffd030, patchwing},
+    {"brimwold", "BRIMWOLD", 0xf0c050, brimwold},
+    {"plim", "PLIMSOLL DEEP", 0xf0c060, plimsollDeep},
+    {"dask", "DUSK EXPRESS", 0xffa890, duskExpress},
+}};
+
+void titledScene(Canvas& canvas, const Game& game) {
+    game.scene(canvas);
+    canvas.haloed(shadow, 2, 3, [&] {
+        canvas.inked(lettering(game.title, {coverWidth / 2.0, 66}, 54), vertical(28, 68, {white, game.titleColour}),
+                     3.5);
+    });
+}
+
+Canvas cover(const Game& game) {
     Canvas canvas(coverWidth, coverHeight);
     const Path card = rectangle(canvas.bounds().inset(5), 14);
-    canvas.clipped(card, [&] {
-        scene(canvas);
-        canvas.haloed(shadow, 2, 3, [&] {
-            canvas.inked(lettering(title, {coverWidth / 2.0, 66}, 54), vertical(28, 68, {white, titleColour}), 3.5);
-        });
-    });
+    canvas.clipped(card, [&] { titledScene(canvas, game); });
     canvas.tube(card, linear({}, {200, 330}, {white, 0xaab4ba, 0xe4eaee, 0x77838b}), 5);
     return canvas;
 }
@@ -355,16 +380,19 @@ Canvas cover(const std::string& title, Colour titleColour, void (*scene)(Canvas&
 
 std::vector<GameCover> gameCovers() {
     std::vector<GameCover> covers;
-    covers.push_back({"brev.png", cover("EMBER RIDER", 0xffb040, emberRider)});
-    covers.push_back({"gult.png", cover("NEON MILE", 0xff5cc0, neonMile)});
-    covers.push_back({"nopa.png", cover("MUDLARK", 0xa8e030, mudlark)});
-    covers.push_back({"zenk.png", cover("FROSTLINE", 0x80d8ff, frostline)});
-    covers.push_back({"tarv.png", cover("SALT COMET", 0xff7a5c, saltComet)});
-    covers.push_back({"wesk.png", cover("PATCHWING", 0xffd030, patchwing)});
-    covers.push_back({"brimwold.png", cover("BRIMWOLD", 0xf0c050, brimwold)});
-    covers.push_back({"plim.png", cover("PLIMSOLL DEEP", 0xf0c060, plimsollDeep)});
-    covers.push_back({"dask.png", cover("DUSK EXPRESS", 0xffa890, duskExpress)});
+    for (const Game& game : games)
+        covers.push_back({std::string(game.name) + ".png", cover(game)});
     return covers;
+}
+
+Canvas gameArtwork(std::string_view name) {
+    constexpr int enlargement = 2;
+    const auto game = std::ranges::find(games, name, &Game::name);
+    if (game == games.end())
+        throw std::runtime_error("there is no game called " + std::string(name));
+    Canvas canvas(coverWidth * enlargement, coverHeight * enlargement);
+    canvas.placed({{0, 0}, enlargement}, [&] { titledScene(canvas, *game); });
+    return canvas;
 }
 
 } // namespace flat_art
