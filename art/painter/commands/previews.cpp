@@ -2,6 +2,7 @@
 #include "commands/contact_sheet.h"
 #include "layers/layer_files.h"
 #include "layers/probe.h"
+#include "render/darkroom.h"
 #include "render/image_file.h"
 #include "render/parallel.h"
 
@@ -172,8 +173,9 @@ bool paintStills(const Arguments& arguments) {
     std::vector<Frame> frames(stills.size());
     inParallel(static_cast<int>(stills.size()), [&](int index) {
         Workshop workshop;
-        const Image image =
-            render(Scene(studio, workshop, *stills[index]).shot(), arguments.has("preview") ? small : finalFilm);
+        const Scene scene(studio, workshop, *stills[index]);
+        const Film film = arguments.has("preview") ? small : finalFilm;
+        const Image image = developed(render(scene.shot(), film), scene.shot(), scene.effects());
         if (!arguments.has("preview")) {
             writeImage(image, studio.assets / stills[index]->key);
         }

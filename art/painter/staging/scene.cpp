@@ -31,8 +31,8 @@ Scene::Scene(const Studio& studio, Workshop& workshop, const Still& still)
     : Scene(setUp({studio, workshop, nullptr, nullptr}, still.set, still.key), workshop) {}
 
 Scene::Scene(Stage stage, Workshop& workshop)
-    : world_(withGround(stage), workshop), camera_(stage.camera_),
-      lighting_(stage.lighting_), remarks_{stage.excuse_, stage.excused_, stage.linksRead_},
+    : world_(withGround(stage), workshop), camera_(stage.camera_), lighting_(stage.lighting_),
+      effects_(stage.effects_), remarks_{stage.excuse_, stage.excused_, stage.linksRead_},
       subjects_(std::move(stage.subjects_)) {}
 
 Model Scene::withGround(const Stage& stage) {

@@ -25,6 +25,7 @@ public:
     Scene(const Studio&, Workshop&, const Still&);
 
     Shot shot() const { return {world_, camera_, lighting_}; }
+    const Effects& effects() const { return effects_; }
     const Remarks& remarks() const { return remarks_; }
     /// The links whose subject something with these names is.
     std::vector<story::LinkId> linksOf(const std::vector<std::string>& names) const;
@@ -36,6 +37,7 @@ private:
     World world_;
     Camera camera_;
     Lighting lighting_;
+    Effects effects_;
     Remarks remarks_;
     std::multimap<std::string, story::LinkId> subjects_;
 };

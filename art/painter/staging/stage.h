@@ -2,6 +2,7 @@
 
 #include "model/kit.h"
 #include "render/camera.h"
+#include "render/effects.h"
 #include "render/lighting.h"
 #include "story/game_state.h"
 
@@ -92,6 +93,8 @@ public:
     /// A lamp without a fitting or a halo.
     void glow(Vec3 position, double strength = 2, Colour = palette::lamplight);
     Lighting& light() { return lighting_; }
+    /// Focus, streaks, dust and fading, which only stills can have.
+    Effects& effects() { return effects_; }
 
     // Models.
 
@@ -174,6 +177,7 @@ private:
     const Look* look_;
     Camera camera_{{0, 1.7, 8}, {0, 1, 0}};
     Lighting lighting_;
+    Effects effects_;
     Angle sun_{-58, 32};
     std::optional<Material> ground_ = material::earth();
     Model models_;
