@@ -43,9 +43,9 @@ Model wagon(Colour colour) {
 /// Drums and sheet metal, and the pallet that the sand gun lies on.
 Model leftBoxcar() {
     Model car;
-    car.add(wagon(palette::maroon)).subject(4835).subject(4823);
+    car.add(wagon(palette::maroon)).subject(4823);
     car.add(barrel(palette::teal)).at(-1.75, 0, 2.7).subject(4809);
-    car.add(barrel(palette::white)).turn(70).at(-1.1, 0, 2.1).subject(4810);
+    car.add(barrel(palette::white)).turn(70).at(-0.9, 0, 2.1).subject(4810);
     car.add(barrel(palette::navy)).at(1.75, 0, 2.5).subject(4811);
     car.add(palletStack(3, 1)).turn(6).at(palletPlace).subject(4812);
     car.add(tinSheet({0.8, 1.6}, palette::teal, 0.6)).tilt(-14).at(1.3, 0, 1.85).subject(4813);
@@ -55,14 +55,9 @@ Model leftBoxcar() {
     car.add(bucket()).at(-0.8, floorHeight, 0.9);
     car.add(crumpled(cone(0.4, 0.03, 0.24, material::gravel(0xd6bd8a).sized(0.3)), 0.03, 0.25)).at(1.1, 0, 3);
     car.add(ringBuoy()).at(-2, 2.2, 1.5);
-    car.add(looseDoor(palette::sky, 0.6))
-        .tilt(-15)
-        .turn(-15)
-        .at(1.7, roofHeight - 0.1, 0.8)
-        .subject(4818)
-        .subject(4834);
-    car.add(scrapHeap(2.2, 0.9, 4)).at(1.6, roofHeight - 0.1, -0.1).subject(4818).subject(4834);
-    car.add(barrel(palette::yellow)).at(3.5, roofHeight - 0.08, 0.6).subject(4820).subject(4834);
+    car.add(looseDoor(palette::sky, 0.6)).tilt(-15).turn(-15).at(1.7, roofHeight - 0.1, 0.8).subject(4818);
+    car.add(scrapHeap(2.2, 0.9, 4)).at(1.6, roofHeight - 0.1, -0.1).subject(4818);
+    car.add(barrel(palette::yellow)).at(3.5, roofHeight - 0.08, 0.6).subject(4820);
     car.add(clinkerBoat(palette::blue)).scale(0.9).roll(165).turn(86).at(-1.6, roofHeight + 0.72, 0);
     return car;
 }
@@ -70,9 +65,10 @@ Model leftBoxcar() {
 /// Timber and more drums.
 Model rightBoxcar() {
     Model car;
-    car.add(wagon(0x2f5a86)).subject(4836).subject(4823);
+    car.add(wagon(0x2f5a86)).subject(4823);
     car.add(barrel(palette::orange)).at(-1.6, 0, 2.7).subject(4826);
-    car.add(barrel(palette::green)).turn(40).at(-0.5, 0, 2).subject(4827);
+    car.add(barrel(palette::green)).scale(0.85).turn(40).at(-0.35, floorHeight, 0.9).subject(4827);
+    car.add(crayfishPot()).turn(-15).at(-0.5, 0, 2.2);
     car.add(barrel(palette::red)).at(2.1, 0, 2.3).subject(4828);
     car.add(brokenTimber(1.7, 2)).at(0.8, 0, 2.9).subject(4829);
     for (int plank = 0; plank < 5; ++plank) {
@@ -86,11 +82,11 @@ Model rightBoxcar() {
     car.add(crate()).turn(8).at(-0.7, floorHeight, -0.5);
     car.add(crate({0.6, 0.5, 0.5})).turn(-12).at(-0.65, floorHeight + 0.6, -0.5);
     car.add(crayfishPot()).at(0.2, floorHeight, -0.6);
-    car.add(crate({0.55, 0.36, 0.35}, Lid::On, palette::teal)).at(-0.35, floorHeight, 0.95);
+
     car.add(stormLantern(palette::red, 0)).at(-0.95, floorHeight, 1);
-    car.add(leaningSheets(5)).scale(0.75).at(-2.9, roofHeight - 0.1, 0.7).subject(4821).subject(4834);
+    car.add(leaningSheets(5)).scale(0.75).at(-2.9, roofHeight - 0.1, 0.7).subject(4821);
     car.add(crate({1.5, 0.9, 0.8})).at(-2.9, roofHeight - 0.05, -0.1);
-    car.add(scrapHeap(2.2, 1, 9)).at(-0.8, roofHeight - 0.1, 0.1).subject(4822).subject(4834);
+    car.add(scrapHeap(2.2, 1, 9)).at(-0.8, roofHeight - 0.1, 0.1).subject(4822);
     car.add(tireStack(4, 1)).at(1.4, roofHeight - 0.03, 0.2);
     return car;
 }
@@ -144,17 +140,18 @@ void leftDoorway(Stage& stage) {
     stage.camera(leftPlace().point({0.3, 1.35, 6.6}), leftPlace().point({0, 0.9, 1.3}), 64);
     stage.sun(-35, 36);
     siding(stage);
+    stage.keepClear(stage.link(4808));
     dressYard(stage, yard);
     if (stage.shows(8474))
         addSandGun(stage);
 }
 
-/// The right wagon. A rabbit looks over a box in the doorway.
+/// The right wagon. A rabbit has made its home in the drum in the doorway.
 void rightDoorway(Stage& stage) {
     stage.camera(rightPlace().point({-0.9, 1.75, 7}), rightPlace().point({0.15, 1.05, 1.3}), 64);
     stage.sun(35, 28);
     siding(stage);
-    stage.add(runawayRabbit(RabbitPose::Peeking).scale(1.4).at(-0.35, floorHeight + 0.36, 0.8), rightPlace())
+    stage.add(runawayRabbit(RabbitPose::Peeking).scale(1.4).at(-0.35, floorHeight + 0.75, 1), rightPlace())
         .subject(4825);
     dressYard(stage, yard);
 }

@@ -41,7 +41,7 @@ Model toolBin() {
     bin.add(steelToolbox(palette::blue)).turn(-14).at(0.43, top, -0.17).subject(4795);
     bin.add(oddsAndEnds(3)).scale(0.6).turn(-10).at(0.28, top, 0.22).subject(4797);
     bin.add(ringBuoy()).scale(0.8).tilt(-14).turn(18).at(-0.5, top + 0.28, -0.27).subject(4796);
-    bin.add(tinSheet({1.3, 1.25}, palette::rust, 0.7)).tilt(-5).at(0.15, 0, -0.43).subject(4798);
+    bin.add(tinSheet({1.3, 1.25}, palette::rust, 0.7)).tilt(-5).at(0.15, 0, -0.43);
     bin.add(pumpOilCan(palette::yellow)).at(0.06, top, -0.22);
     bin.add(coffeeMug(palette::white)).at(0.62, top, 0.25);
     bin.add(scrapGear(0.08)).at(-0.62, top + 0.01, 0.24);
@@ -66,7 +66,7 @@ Model umbrellaCorner() {
 Model machineCorner() {
     Model corner;
     corner.add(workbench(1.8, 2)).subject(5823);
-    corner.add(steelToolbox(palette::red)).turn(8).at(0.25, 0.9, 0.1);
+    corner.add(steelToolbox(palette::red)).turn(8).at(0.25, 0.9, 0.1).subject(5823);
     corner.add(tableRadio()).turn(10).at(-0.3, 0.9, -0.15);
     corner.add(oilTin()).at(0.75, 0.9, 0.1);
     corner.add(floorDrill(palette::red)).turn(15).at(-1.4, 0, 0.05).subject(5820);
@@ -127,7 +127,7 @@ Model outfit() {
     all.add(latheTable()).turn(-80).at(2.4, 0, -4.2).subject(6019);
     all.add(cargo()).turn(-90).at(4.3, 0, -1.3).subject(6020);
     all.add(cargo()).mirror().turn(90).at(-4.3, 0, -4.4);
-    all.add(fittedWorkbench(2.2, 4)).at(0.4, 0, -6.6).subject(6027);
+    all.add(fittedWorkbench(2.2, 4)).at(0.4, 0, -6.6);
     all.add(rollingToolChest()).turn(15).at(-1.4, 0, -6.2);
     all.add(partsShelving(1.2, 5, 2)).at(2.3, 0, -6.9);
     all.add(netRack(palette::orange)).at(-1.4, 0, -9);
@@ -188,7 +188,7 @@ void ship(Stage& stage) {
     stage.sun(25, 42);
     ferryDeck(stage);
     if (stage.shows(8602)) // On the pile, beyond the fence.
-        stage.add(itemModel(Item::paintGun).sized(1.5)).turn(55).at(stage.below({-18, 9, -4.5}));
+        stage.add(itemModel(Item::paintGun).sized(2)).turn(55).at(stage.below({-18, 9, -4.5}));
     if (!stage.shows(8613))
         addCar(stage);
 }
@@ -216,7 +216,7 @@ void workArea(Stage& stage) {
         addCar(stage);
     if (stage.shows(8583)) { // From the side the fog lamps show by their light.
         Model beams;
-        beams.addPair(lamp({.colour = palette::yellow, .strength = 0.7, .halo = 0.22, .cone = 55})
+        beams.addPair(lamp({.colour = palette::yellow, .strength = 2, .halo = 0.3, .cone = 55})
                           .tilt(25)
                           .at(car::fogLamp + Vec3{0, 0, 0.14}));
         stage.add(beams).at(carPlace);

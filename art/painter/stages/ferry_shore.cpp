@@ -14,6 +14,7 @@
 #include "props/scrap.h"
 #include "props/seating.h"
 #include "props/sheds.h"
+#include "props/signs.h"
 #include "props/stores.h"
 #include "props/timber.h"
 #include "props/wreck.h"
@@ -87,6 +88,9 @@ void boats(Stage& stage) {
     stage.add(crawlerCrane({.boom = 58})).turn(-60).at(1.5, 0, -27).subject(4879);
     stage.add(scrapHeap(10, 4.5, 2)).at(-22.5, 0, -17);
     stage.add(paleHoarding(15, 3.6)).at(-12, 0, -11);
+    stage.add(graffiti(3.6, 2)).at(-15.6, 2, -11);
+    stage.add(tirePile(3, 1.1, 1)).at(-15, 0, -9);
+    stage.add(warningBoard(Warning::FallingLoad)).scale(1.4).at(-6.2, 2.6, -10.9);
     stage.put(markerBuoy().scale(0.75).roll(14), {120, 700});
     stage.put(mooringPile().scale(0.8).roll(-5), {1070, 750});
     stage.put(reedBed(3), {1230, 730});
@@ -130,10 +134,10 @@ void pileBack(Stage& stage) {
     stage.add(scrapHeap(9, 4.4, 7)).at(-12.5, 0, -12);
     stage.add(paleHoarding(11, 3.6)).at(4.5, 0, -14.5);
     stage.add(oldHelicopter()).roll(6).turn(68).at(-4.2, 2.35, -12).subject(4845);
-    stage.add(awning({2.6, 2.8, 2}, palette::red)).turn(-20).at(10, 0, -11).subject(4849);
+    stage.add(awning({2.6, 2.8, 2}, palette::red)).turn(-20).at(8.7, 0, -11).subject(4849);
     stage.add(shed({.size = {3.2, 2.9, 2.4}, .cladding = Cladding::Tin, .colour = palette::mustard}))
         .turn(-20)
-        .at(10.42, 0, -12.15);
+        .at(9.12, 0, -12.15);
     stage.add(barrel(palette::red)).at(-4.6, 0, -2.6);
     stage.add(reedBed(5)).at(2.3, 0, -3.4);
     stage.add(reedBed(6)).at(-5.6, 0, -1);
@@ -149,7 +153,8 @@ void pileSide(Stage& stage) {
     stage.put(reedBed(7), {50, 740});
     stage.put(ropeCoil(), {790, 690});
     stage.put(crayfishPot().turn(25), {1170, 600});
-    const Vec3 perch = stage.below({-7.4, 2.6, -9});
+    constexpr Vec3 perch{-1.2, 1.7, -7.2};
+    stage.add(crate({1.4, perch.y, 1})).at(perch * Vec3{1, 0, 1});
     constexpr Vec3 site{2.2, 0, -7};
     stage.keepClear(Bounds{site - Vec3{3, 0, 3}, site + Vec3{6, 3, 6}});
     dressYard(stage, yard);
@@ -157,7 +162,7 @@ void pileSide(Stage& stage) {
     state.set(Flag::clearedDebris);
     stage.add(distantCatapult(state)).turn(-58).at(site);
     if (stage.shows(8616))
-        stage.add(itemModel(Item::engineCooler).sized(1.2)).tilt(-15).at(perch + Vec3{0, 0.15, 0});
+        stage.add(itemModel(Item::engineCooler).sized(1.3)).at(perch);
 }
 
 /// The wreck's front seats. Its passenger is in no hurry.

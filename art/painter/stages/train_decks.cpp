@@ -285,9 +285,9 @@ void lookingBack(Stage& stage) {
     if (!stage.shows(9504))
         stage.add(dressedCar()).at(carPlace());
     if (stage.shows(9503)) {
-        const Vec3 hood = stage.below(carPlace() + Vec3{-0.05, 1.3, 1.5});
-        stage.add(cushion(material::cloth(palette::red)).shadowless()).scale(0.9, 0.2, 0.9).at(hood);
-        stage.add(itemModel(Item::chainAndHook).shadowless().sized(0.3)).turn(-30).at(hood + Vec3{0, 0.02, 0});
+        const Vec3 hood = stage.below(carPlace() + Vec3{-0.36, 1.3, 1.98});
+        stage.add(cushion(material::cloth(palette::red)).shadowless()).scale(0.8, 0.2, 0.8).at(hood);
+        stage.add(itemLying(Item::chainAndHook).shadowless().sized(0.34)).turn(-30).at(hood + Vec3{0, 0.02, 0});
     }
 }
 

@@ -128,7 +128,7 @@ void engineYard(Stage& stage) {
 
 /// The stand under the gantry, with the locomotive behind and the stores at the right.
 void stand(Stage& stage) {
-    aim(stage, onDeck(-1.95, 3.45, 1.4), enginePlace().point({0, 0.5, 0.45}), {508, 532}, 66);
+    aim(stage, onDeck(-1.95, 3.45, 1.4), enginePlace().point({0, 0.5, 0.45}), {508, 539}, 66);
     stage.sun(-25, 50);
 
     engineYard(stage);

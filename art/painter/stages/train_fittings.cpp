@@ -195,8 +195,8 @@ Model engineStores() {
     stores.add(coffeeMug(palette::white)).at(0.45, 0.62, 0.45);
     stores.add(box({3.9, 0.05, 1}, material::corrugated(palette::red, 0.3)).shadowless())
         .tilt(8)
-        .at(0, wallHeight, 0.4);
-    stores.add(pendantLamp(0.45, palette::red, 0.8)).at(0.55, wallHeight - 0.05, 0.65);
+        .at(0, wallHeight - 0.07, 0.4);
+    stores.add(pendantLamp(0.45, palette::red, 0.8)).at(0.55, wallHeight - 0.1, 0.65);
     return stores;
 }
 
