@@ -183,7 +183,7 @@ void roof(Stage& stage) {
         stickerFor(stage, overlay, 90);
     }
     if (stage.shows(9317))
-        stage.fit(itemModel(Item::wrench).turn(110).shadowless(), stage.patch(9317), on::scenery);
+        stage.fit(itemModel(Item::wrench).shadowless().turn(110), stage.patch(9317), on::scenery);
     if (stage.shows(9328))
         stage.add(carPart(carAt(CarStage::Finished), CarPart::Antenna).shadowless()).subject(4420);
 }
