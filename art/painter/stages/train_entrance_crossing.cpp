@@ -114,9 +114,11 @@ void trainSide(Stage& stage) {
 
 /// The steps up into the workshop wagon.
 void steps(Stage& stage) {
-    stage.camera({9, 2.7, -3.4}, {1.6, 1.5, -1.6}, 60);
+    stage.camera({10.6, 2.7, -3.5}, {1.6, 1.2, -1.6}, 60);
     stage.sun(-38, 28);
     trainAtTheCrossing(stage);
+    stage.put(railTrack(14).at(0, -0.12, 0), {640, 735});
+    stage.put(pointLever().turn(80), {170, 610});
     dressYard(stage, yard);
 }
 

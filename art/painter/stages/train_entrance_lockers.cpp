@@ -254,6 +254,10 @@ void lockerRow(Stage& stage) {
     stage.camera(eye, eye + Vec3{0, -0.08, -1}, 60);
     stage.sun(-12, 14);
     containerCorner(stage);
+    Model board = box({0.44, 0.22, 0.015}, material::paintedWood(palette::cream, 0.2));
+    board.add(graffiti(0.42, 7)).scale(1, 1, 0.2).at(0, 0.11, 0);
+    stage.add(board).tilt(-8).at(-0.9, cubbyFloor + cubbyHeight + 0.04, lockerFront - 0.03);
+    stage.put(graffiti(0.6, 4).scale(1, 1, 0.5).roll(70), {120, 380}, on::wall);
     if (stage.shows(9398))
         stage.add(skullInItsTin(0.3, 0.036));
 }
