@@ -3,6 +3,7 @@
 #include "items/items.h"
 #include "landmarks/palace.h"
 #include "people/rabbit.h"
+#include "props/trees.h"
 #include "settings/yard.h"
 
 // The views inside the bus. Cameras and furniture are measured from its floor.
@@ -27,6 +28,9 @@ void stepInside(Stage& stage, Vec3 eye, Vec3 target, double lens, const Model& b
         furnish(stage, piece);
     }
     stage.ground(material::turf());
+    for (int index = 0; index < 14; ++index) {
+        stage.add(bush(1.5 + index % 3 * 0.25, index)).at(around(1, index * 360.0 / 14) * Vec3{4.5, 0, 8.5});
+    }
     dressDistance(stage, {.backlot = Backlot::Nothing, .fence = FenceKind::Planks, .boundary = 15, .trees = 8});
 }
 
@@ -63,7 +67,7 @@ Model washerFluidInHammock() {
 
 /// The back door, between the mash barrel and a tree in a pot.
 void backDoor(Stage& stage) {
-    inLivingRoom(stage, {0.05, 1.3, -2.85}, {-0.05, 1.12, -5.4}, 82);
+    inLivingRoom(stage, {-0.3, 1.15, -3.05}, {0, 1.17, -5.4}, 84);
     subjects(stage, {{3408, "porch pipes"}, {3409, "porch plant"}, {3410, "door sign"}, {3411, "back door"}});
 }
 

@@ -25,7 +25,7 @@ constexpr Vec3 boilerFoot{-0.8, 0, -2.1};
 constexpr double boilerRadius = 0.38;
 
 Material copper() {
-    return material::metal(0xd9824c).glossy(0.5).dirty(0.25);
+    return material::metal(0xcf6f3a).glossy(0.85).dirty(0.4);
 }
 
 Material brass() {
@@ -83,6 +83,8 @@ Model condenser() {
     cooler.addRing(rod({0, 0.7, 0.2}, {0, 1.38, 0.2}, 0.007, brass()).turn(60), 3);
     cooler.add(bentTube({{-0.1, 0.66, 0.1}, {-0.33, 0.66, 0.36}, {-0.33, 0.55, 0.36}}, 0.016, 0.05, brass()));
     cooler.add(torus(0.035, 0.008, material::paint(palette::red))).at(-0.26, 0.71, 0.28);
+    cooler.add(rod({-0.26, 0.66, 0.28}, {-0.26, 0.71, 0.28}, 0.01, brass()));
+    cooler.add(cylinder(0.035, 0.006, material::paint(palette::red))).at(-0.26, 0.707, 0.28);
     cooler.add(crate({0.3, 0.14, 0.3})).at(-0.33, 0, 0.36);
     return cooler;
 }
@@ -199,7 +201,7 @@ Model trimmings() {
     for (const Vec3 hook : {Vec3{0.6, 2.18, -3.9}, Vec3{0.25, 2.18, -2.2}, Vec3{-0.1, 2.18, 2.5}}) {
         all.add(pendantLamp(0.22, palette::maroon, 1.3)).at(hook);
     }
-    all.add(dryingString(palette::straw)).at(1, 1.85, -3.2);
+    all.add(dryingString(palette::straw)).at(-1, 1.85, -2.95);
     all.add(dryingString(palette::red)).at(1, 1.85, -1.3);
     all.add(dryingString(palette::red)).at(-1, 1.85, -3.9);
     return all;
@@ -260,7 +262,7 @@ Model still() {
             .turn(log * 7 - 12)
             .at(log % 3 * 0.085 + log / 3 * 0.04, 0.04 + log / 3 * 0.07, 0);
     }
-    firewood.add(bottleClutter(0.3, 7)).at(0.8, 0, 0.12);
+    firewood.add(bucket()).scale(0.8).at(1, 0, 0.2);
     works.add(firewood).at(-0.55, 0, 0.3).named("firewood");
     return works.turn(90).at(boilerFoot);
 }

@@ -72,14 +72,14 @@ void atTheCargoExit(Stage& stage) {
 
 /// The whole palace, across the fire.
 void thePalace(Stage& stage) {
-    stage.camera({14.4, 1.9, 2}, {2, 2.7, 3}, 80);
-    stage.sun(35, 24);
+    stage.camera({14.4, 2.3, 1.5}, {2, 2.8, 3.6}, 84);
+    stage.sun(-8, 25);
     build(stage, 23);
 }
 
 /// The open door, with the still inside.
 void busDoor(Stage& stage) {
-    stage.camera({5.5, 1.75, 1.7}, {1.3, 1.55, -0.05}, 70);
+    stage.camera({5.4, 1.75, 1.45}, {1.3, 1.55, -0.12}, 70);
     stage.sun(8, 25);
     build(stage, 14);
     for (const Model& piece : {home::trimmings(), home::still(), home::banjoBox()}) {
