@@ -177,14 +177,14 @@ Model saltComet() {
     Model car = cometHull().at(0, axis, 0);
     Canvas flash(560, 120, 1024);
     flash.polygon({{0, 0}, {110, 0}, {170, 34}, {480, 60}, {170, 86}, {110, 120}, {0, 120}}, cometRed);
-    car.add(decal(flash, 5.6, 0.62)).turn(90).at(0, axis, 0.15);
+    car.addPair(decal(flash, 5.6, 0.32).turn(90).at(0.3, axis, 0.15));
     Canvas name(200, 24, 768);
     name.text("SALT COMET", {100, 12}, 17, palette::white, {.face = Face::Slanted, .width = 190});
     car.add(fitting::onBothSides(decal(name, 1.6, 0.22), {0.48, axis, 0.75}));
     car.add(fitting::sidePlate(rounded({{-0.9, 1.2}, {-2.15, 2.25}, {-2.8, 2.3}, {-2.45, 1}}, 0.08), 0.08, red));
-    car.add(decal(Canvas(40, 40).polygon(star(5, -19, -8, {20, 21}), palette::white), 0.5, 0.1))
-        .turn(90)
-        .at(0, 1.75, -2.1);
+    car.addPair(decal(Canvas(40, 40).polygon(star(5, -19, -8, {20, 21}), palette::white), 0.5, 0.03)
+                    .turn(90)
+                    .at(0.04, 1.75, -2.1));
     car.add(ellipsoid({0.31, 0.38, 0.8}, material::lacquer(0x3d86b8))).at(0, 1.24, 0.35);
     car.add(torus(0.32, 0.018, material::chrome())).scale(0.96, 1, 1.17).tilt(90).at(0, 1.24, 0.55);
     car.addPair(roadWheel(0.38, 0.16, 8, cometRed).at(0.88, 0.38, -1.5));

@@ -1,5 +1,4 @@
 #include "car/project_car.h"
-#include "landmarks/palace.h"
 #include "landmarks/rivals.h"
 #include "landmarks/start_gantry.h"
 #include "landmarks/trucks.h"
@@ -56,7 +55,7 @@ void surroundings(Stage& stage) {
     stage.add(baleRow(14)).at(0, 0, -10);
     setUp(stage, paddockGate(), placed({-14, 0, -3}, 80));
     stage.add(deliveryTruck()).turn(100).at(-10, 0, 3.5);
-    stage.add(houseTrailer()).turn(50).at(-9, 0, -9.5);
+    stage.add(marshalsTrailer()).turn(50).at(-9, 0, -9.5);
     Yard far = yard;
     far.boundary = 42;
     far.trees = 13;
@@ -125,10 +124,10 @@ void cockpit(Stage& stage) {
 
 /// The door ajar, and over the roof the parking lot's gate. The view has no overlays, so the tint hides the cabin.
 void openDoor(Stage& stage) {
-    stage.camera({3.3, 1.62, 0.75}, {0, 1.36, 0}, 66);
+    stage.camera({3.6, 1.55, 0.7}, {0, 1.2, 0}, 68);
     stage.sun(-40, 30);
     surroundings(stage);
-    stage.add(projectCar(carAt(CarStage::Running), {.driverDoor = 16}));
+    stage.add(waitingCar({.driverDoor = 24}));
 }
 
 const Stages stages{{1603, backSeat}, {1604, rearShelf}, {1605, console}, {1606, dashboard},

@@ -36,8 +36,8 @@ void pastTheLine(Stage& stage) {
     stage.add(projectCar(carAt(CarStage::Finished), {.lights = true})).turn(-38).at(0.2, 0, 0.3);
     stage.add(wren(pose::brandishing({-0.34, 1.42, 0.2}), Mood::Delighted)).turn(18).at(-2.35, 0, 1.6);
     stage.add(trophyCup(1)).scale(1.4).at(-2.61, 1.3, 1.9);
-    stage.add(gran(pose::waving())).turn(-20).at(2.5, 0, 1.3);
-    stage.add(odo(pose::cheering(), Mood::Pleased)).turn(-28).at(3.35, 0, 0.5);
+    stage.add(gran(pose::waving())).turn(-20).at(2.45, 0, 1.6);
+    stage.add(odo(pose::cheering(), Mood::Pleased)).turn(-28).at(3.5, 0, 1.2);
     stage.add(startGantry(12, StartLights::Green)).turn(-8).at(0.5, 0, -8);
     stage.add(mudlark()).turn(-10).at(4, 0, -14);
     stage.add(frostline()).turn(5).at(-3.6, 0, -10.5);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "car/project_car.h"
 #include "settings/yard.h"
 
 // What the views of the start line share with those from inside the car, and with the finish.
@@ -15,6 +16,9 @@ constexpr Yard yard{.ground = GroundKind::Asphalt,
                     .litter = 0.25,
                     .wear = 0.35,
                     .dappled = false};
+
+/// The car before any of the work that is done here, with a tint deep enough to hide the cabin.
+Model waitingCar(const CarPose& = {});
 
 enum class Team { Mudlark, Frostline, SaltComet };
 
@@ -34,6 +38,8 @@ Model gridSlot();
 Model verge(double length, double depth);
 /// The starter's hut on its deck, facing +z, and the tall "sign" behind it to the left.
 Model startersHut();
+/// A house trailer like Odo's, in racing red.
+Model marshalsTrailer();
 /// The arch over the track to the parking lot, and the track itself, which runs off along -z.
 Model paddockGate();
 /// The far side of the track, facing +z: verge, tire wall, grandstand and tents. 40 wide.

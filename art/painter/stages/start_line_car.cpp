@@ -26,11 +26,6 @@ using namespace raceway;
 using corner::placed;
 using corner::setUp;
 
-/// The car before any of the work that is done here.
-Model waitingCar(const CarPose& pose = {}) {
-    return projectCar(carAt(CarStage::Running), pose);
-}
-
 /// What keeps the car's place free until it comes.
 Model placeKeepers() {
     Model keepers;
@@ -57,22 +52,21 @@ void stickerFor(Stage& stage, story::PictureId overlay, double facing) {
     }
     const double width = stage.metres(std::min({box.width() * 0.85, box.height() * 1.1, 62.0}), spot);
     if (stage.shows(overlay))
-        stage.add(decal(badge, width, 0.08)).turn(facing).at(spot);
+        stage.add(panel(badge, width).shadowless())
+            .turn(facing)
+            .at(spot + normalised(stage.camera().position() - spot) * (width * 0.3));
 }
 
 /// The four cars abreast before the gantry.
 void lineOfCars(Stage& stage) {
     stage.cameraWithHorizon(290, 3.2);
     stage.sun(-38, 36);
-    const auto park = [&](const Model& car, Vec2 pixel, double turn, int link) {
-        stage.put(car.turn(turn), pixel).subject(link);
-        stage.put(gridSlot().turn(turn), pixel);
-    };
-    park(saltComet(), {215, 580}, 42, 4410);
-    park(mudlark(), {478, 492}, 8, 4407);
-    park(frostline(), {668, 575}, -10, 4406);
+    stage.put(saltComet().turn(52), {205, 575}).subject(4410);
+    stage.put(mudlark().turn(4), {478, 492}).subject(4407);
+    stage.put(frostline().turn(-12), {672, 575}).subject(4406);
+    stage.put(decal(fitting::chequers(18, 2).weather(0.08), 5.4, 0.02).tilt(-90), {300, 655});
     stage.put(startGantry(15), {640, 432});
-    stage.put(teamFlag(Team::SaltComet), {70, 490});
+    stage.put(teamFlag(Team::SaltComet), {185, 470});
     stage.put(teamFlag(Team::Frostline), {690, 478});
     stage.put(teamFlag(Team::Mudlark), {330, 455});
     setUp(stage, trackside(), placed(stage.point({800, 402})));
@@ -106,7 +100,7 @@ void hut(Stage& stage) {
     stage.cameraWithHorizon(480, 1.8, 8, 70);
     stage.sun(42, 36);
     setUp(stage, startersHut(), placed(stage.point({600, 592}), 6));
-    stage.put(verge(60, 40), {640, 612});
+    stage.put(verge(180, 80), {640, 612});
     stage.put(grandstand().turn(25), {130, 560});
     stage.put(pitTent(palette::red, 4).turn(-25), {1080, 585});
     stage.put(tireWall(7), {1040, 622});
@@ -133,19 +127,20 @@ void hut(Stage& stage) {
 /// Wren's pit, for a car on the origin: the fence along its far side, and her things before it.
 void pit(Stage& stage) {
     stage.add(gridSlot());
-    stage.add(verge(60, 40)).turn(90).at(-3.6, 0, 0);
-    stage.add(fenceBetween(FenceKind::Planks, {-4.6, 0, 8}, {-4.6, 0, -16}, 1.5, 3, palette::red));
-    for (const double post : {4, -1, -6}) {
+    stage.add(verge(180, 80)).turn(90).at(-3.6, 0, 0);
+    stage.add(fenceBetween(FenceKind::Planks, {-4.6, 0, 16}, {-4.6, 0, -16}, 1.5, 3, palette::red));
+    for (const double post : {9, 4, -1, -6}) {
         stage.add(bunting({-4.4, 1.5, post}, {-4.4, 1.5, post - 5}, 0.3));
     }
-    for (int tree = 0; tree < 7; ++tree) {
+    for (int tree = 0; tree < 11; ++tree) {
         stage.add(spruce(4 + tree % 3, tree)).at(-6.3 - tree % 2, 0, tree * 1.5 - 0.5);
     }
     stage.add(tireWall(5)).turn(90).at(-4.05, 0, -5);
     stage.add(rollingToolChest()).turn(80).at(-2.9, 0, 1.7);
     stage.add(lawnChair()).turn(70).at(-2.9, 0, 0.4);
-    stage.add(barrel(palette::green, 0.15)).at(-3, 0, -0.7);
+    stage.add(barrel(palette::cream, 0.15)).at(-3, 0, -0.7);
     stage.add(coffeeMug()).at(-3, 0.88, -0.7);
+    stage.add(baleRow(3)).turn(90).at(-3.9, 0, 5.5);
     stage.add(tireStack(3, 2)).at(-2.9, 0, 2.8);
     stage.add(deliveryTruck()).turn(15).at(-1.6, 0, -9.3);
     stage.keepClear(waitingCar().bounds());
@@ -184,8 +179,10 @@ void roof(Stage& stage) {
     }
     if (stage.shows(9317))
         stage.fit(itemModel(Item::wrench).shadowless().turn(110), stage.patch(9317), on::scenery);
-    if (stage.shows(9328))
-        stage.add(carPart(carAt(CarStage::Finished), CarPart::Antenna).shadowless()).subject(4420);
+    if (stage.shows(9328)) { // Stouter than life, to stand out from the fence.
+        const Model antenna = carPart(carAt(CarStage::Finished), CarPart::Antenna).at(-car::antennaFoot);
+        stage.add(antenna.shadowless()).scale(1.8, 0.95, 1.8).at(car::antennaFoot).subject(4420);
+    }
 }
 
 /// Three leads side by side, through these pixels of the trunk's lining. Both ends go into it through a grommet.

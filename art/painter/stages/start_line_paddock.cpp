@@ -40,11 +40,13 @@ void mudlarkPit(Stage& stage) {
         stage.add(groundStain(palette::brown, 2, static_cast<int>(spot.z * 3) + 20)).at(spot);
     }
     stage.put(saltComet().scale(1.15).turn(125), {215, 232}).subject(4413);
-    stage.put(teamFlag(Team::Mudlark).turn(40), {1160, 420});
+    stage.put(teamFlag(Team::Mudlark).turn(40), {1190, 420});
     stage.put(barrel(palette::lime, 0.1), {1225, 560});
     stage.put(bucket(), {1150, 640});
     stage.put(steelToolbox(palette::purple).turn(70), {150, 610});
     stage.put(trafficCone(), {70, 480});
+    stage.put(tireWall(7).turn(70), {90, 365});
+    stage.put(pitTent(0x7cc21e, 1).turn(40), {1120, 290});
     backdrop(stage, {1000, 212}, 52);
 }
 
@@ -94,14 +96,14 @@ void sign(Stage& stage) {
 /// The track back to the parking lot, between the delivery truck and the marshals' trailer.
 void wayBack(Stage& stage) {
     stage.cameraWithHorizon(470);
-    stage.sun(48, 28);
+    stage.sun(-25, 30);
     setUp(stage, paddockGate(), placed(stage.point({615, 590})));
     stage.put(deliveryTruck().turn(14), {265, 636}).subject(4368);
-    stage.put(houseTrailer().turn(-24), {1010, 598}).subject(4367);
+    stage.put(marshalsTrailer().turn(-24), {1010, 598}).subject(4367);
     stage.add(odosPalace()).turn(-60).at(-1, 0, -46);
     stage.add(visitorsCar(BodyType::Wagon, palette::navy)).turn(70).at(-3.6, 0, -21);
     stage.add(visitorsCar(BodyType::Bubble, palette::yellow)).turn(-60).at(2.6, 0, -18);
-    stage.put(lawnChair(palette::red).turn(-20), {900, 665});
+    stage.put(lawnChair(palette::yellow).turn(-20), {900, 665});
     stage.put(parasol(), {1130, 660});
     stage.put(tireWall(4).turn(-30), {1190, 725});
     stage.put(trafficCone(), {790, 660});

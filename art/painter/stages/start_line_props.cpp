@@ -1,6 +1,7 @@
 #include "stages/start_line.h"
 
 #include "landmarks/fittings.h"
+#include "landmarks/palace.h"
 #include "landmarks/start_gantry.h"
 #include "people/moth.h"
 #include "props/barrel.h"
@@ -44,6 +45,12 @@ Model stopClock() {
 }
 
 } // namespace
+
+Model waitingCar(const CarPose& pose) {
+    return projectCar(carAt(CarStage::Running), pose).restyled([](const Material& old) {
+        return old.pattern == Pattern::Glass && old.opacity > 0.2 ? material::lacquer(0x1b2838) : old;
+    });
+}
 
 Model teamFlag(Team team) {
     struct Colours {
@@ -162,6 +169,13 @@ Model startersHut() {
     return hut.anchored();
 }
 
+Model marshalsTrailer() {
+    return houseTrailer().restyled([](const Material& old) {
+        const bool isPink = old.colour.red > old.colour.green + 0.15 && old.colour.blue > old.colour.green;
+        return isPink ? old.coloured(palette::red) : old;
+    });
+}
+
 Model paddockGate() {
     const Material post = material::paintedWood(palette::white);
     Canvas board(120, 26);
@@ -180,7 +194,7 @@ Model paddockGate() {
 
 Model trackside() {
     Model side;
-    side.add(verge(70, 30));
+    side.add(verge(120, 60));
     side.add(tireWall(18)).at(-11, 0, -0.9);
     side.add(baleRow(10)).at(0, 0, -0.9);
     side.add(tireWall(18)).at(11, 0, -0.9);

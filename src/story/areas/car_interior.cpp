@@ -36,7 +36,7 @@ void backSeat(Area& area) {
                 .placed(3382).missing(3381)}))
         .link(6046, say(remark::racer));
 
-    // The car from just outside its open door: the cabin below, the way to the parking lot beyond the roof.
+    // The car from just outside, its door ajar: the cabin below, the way to the parking lot beyond the roof.
     area.view(1609).left(1603).right(1608)
         .link(6070, {sound("cardooropen"), go(1694)})
         .link(6071, say(remark::cabin));

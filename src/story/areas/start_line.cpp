@@ -9,7 +9,7 @@ namespace {
 void surroundings(Area& area) {
     // The line of cars, with the place for ours at the right end.
     area.view(1688).left(1694).right(1695)
-        .overlays({9346, 9347, 9348}, between(installedAntenna, phaseGameOver))
+        .overlays({9346, 9347, 9348}, between(installedAntenna, phaseGameOver)) // the tools, put down
         .overlay(9349, phaseGameOver or not phaseEndGame) // our place, empty
         .link(4405, between(phaseEndGame, phaseGameOver), go(1691)) // our car
         .link(4406, go(1689)) // the Frostline
@@ -20,7 +20,7 @@ void surroundings(Area& area) {
 
     // The starter's hut under its tall sign, with our place at the lower left.
     area.view(1695).left(1688).right(1694)
-        .overlays({9350, 9351, 9352}, between(installedSeats, phaseGameOver))
+        .overlays({9350, 9351, 9352}, between(installedSeats, phaseGameOver)) // the seats' stickers
         .overlay(9353, phaseGameOver or not phaseEndGame) // our place, empty
         .link(4399, go(1696)) // the sign
         .link(4400, go(1694))
@@ -104,8 +104,8 @@ void roofAndTrunk(Area& area) {
 
     // The roof and the rear window.
     area.view(1692).rightShift(1693).back(1691)
-        .overlays({9314, 9315, 9316, 9317}, between(installedSeats, phaseGameOver))
-        .overlays({9318, 9319, 9321, 9323, 9326}, between(installedSpeakersRear, phaseGameOver))
+        .overlays({9314, 9315, 9316, 9317}, between(installedSeats, phaseGameOver)) // stickers, and the wrench
+        .overlays({9318, 9319, 9321, 9323, 9326}, between(installedSpeakersRear, phaseGameOver)) // more stickers
         .overlay(9328, between(installedAntenna, phaseGameOver))
         .hook(onlyWithCar)
         .link(4420, chain({
