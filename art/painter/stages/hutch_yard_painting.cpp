@@ -26,9 +26,9 @@ Model winchOnRoof() {
 void paintingArea(Stage& stage) {
     stage.cameraWithHorizon(255, 2.7);
     stage.sun(-12, 48);
-    stage.put(yardGate(FenceKind::Tin, 3.6, 0, painting::magenta).turn(18), {340, 505}).subject(5187);
-    stage.add(fenceBetween(FenceKind::Tin, stage.point({175, 518}), stage.point({-100, 545}), 2.3, 1, painting::cyan));
-    const Transform container = stage.put(paintContainer(), {1275, 520}).turn(-14).transform();
+    stage.put(yardGate(FenceKind::Tin, 3.6, 0, painting::magenta).turn(18), {365, 505}).subject(5187);
+    stage.add(fenceBetween(FenceKind::Tin, stage.point({195, 518}), stage.point({-100, 545}), 2.3, 1, painting::cyan));
+    const Transform container = stage.put(paintContainer(), {1300, 510}).turn(-14).transform();
     stage.add(painting::overspray(4, 2).at(-0.8, 1.3, 1.22), container);
     const Transform dumpster = stage.put(painting::dumpster(), {640, 378}).transform();
     stage.put(painting::shack(painting::cyan, 2).turn(-20), {900, 372});
@@ -46,10 +46,10 @@ void paintingArea(Stage& stage) {
     addLying(stage, {{9128, painting::dumpedLampPost().shadowless()}}, dumpster);
     const bool isCarAway = stage.shows(9123) || stage.shows(13455) || stage.shows(9179);
     if (!isCarAway) {
-        stage.put(painting::carInWork(stage.stateFrom(Flag::phaseReadyForPaint)).turn(72), {595, 545});
+        stage.put(painting::carInWork(stage.stateFrom(Flag::phaseReadyForPaint)).turn(80), {665, 505});
     }
     if (!stage.shows(9179)) {
-        stage.put(forkliftTruck(stage.shows(9157) ? 0.8 : 0.12).turn(-28), {815, 530}).subject(5188);
+        stage.put(forkliftTruck(stage.shows(9157) ? 0.8 : 0.12).turn(-20), {865, 535}).subject(5188);
     }
     stage.excuse(13455, "The lamp post still stands then, and 9123 has already taken the car away");
     excuseRepeats(stage, {9125, 9134, 9140, 9152, 9161, 9165, 9178});
