@@ -4,6 +4,7 @@
 #include "landmarks/fittings.h"
 #include "people/rabbit.h"
 #include "props/barrel.h"
+#include "props/crockery.h"
 #include "props/house_lamps.h"
 #include "props/machinery.h"
 #include "props/scrap.h"
@@ -46,18 +47,34 @@ Model seaMine(Colour colour) {
     return mine.anchored();
 }
 
+Material slime(Colour colour) {
+    return material::plastic(colour).glossy(0.55).glowing(0.22).inked(0.3);
+}
+
+/// A dark crust, paler and paler pools within it, and bubbles rising.
 Model oozePuddle(double width, int seed) {
-    Outline shore;
-    for (int angle = 0; angle < 360; angle += 30) {
-        shore.push_back(polar(width * (0.42 + 0.2 * noise({angle * 0.04, seed, 0.5})), angle));
+    constexpr std::array<Colour, 3> layers{0x2c5a1c, 0x4ea51e, ooze};
+    Model puddle;
+    for (int layer = 0; layer < 3; ++layer) {
+        Outline shore;
+        for (int angle = 0; angle < 360; angle += 20) {
+            const double lobes = noise({1.6 * cosine(angle), 1.6 * sine(angle), seed + 0.5 + 0.2 * layer});
+            shore.push_back(polar(width * (0.44 + 0.2 * lobes) * (1 - 0.1 * layer * layer - 0.03 * layer), angle));
+        }
+        puddle.add(extrusion(curved(shore, Ends::Closed), 0.012, slime(layers[layer]), 0.005))
+            .tilt(90)
+            .at(0, 0.006 + 0.004 * layer, 0);
     }
-    return extrusion(curved(shore, Ends::Closed), 0.012, material::matte(ooze.darker()).glowing(0.5), 0.005)
-        .tilt(90)
-        .at(0, 0.006, 0);
+    Random random(seed);
+    for (int bubble = 0; bubble < 12; ++bubble) {
+        const Vec3 place = random.inDisc(0.3 * width) + Vec3{0, 0.015, 0};
+        puddle.add(sphere(width * random.range(0.012, 0.045), slime(0xb4f04a).inked(0.8))).at(place);
+    }
+    return puddle;
 }
 
 Model leakingDrum(int seed) {
-    const Material slime = material::plastic(ooze).glowing(0.4);
+    const Material drip = slime(0x5cbc22);
     Canvas label(100, 90, 192);
     label.polygon({{50, 0}, {100, 90}, {0, 90}}, palette::black).disc({50, 52}, 17, palette::yellow);
     label.box({41, 62}, {18, 16}, palette::yellow, 3)
@@ -69,8 +86,8 @@ Model leakingDrum(int seed) {
     Random random(seed);
     for (const double angle : {-50, -36, 38, 55}) {
         const double end = random.range(0.2, 0.75);
-        drum.add(taperedTube({around(0.295, angle, 0.885), around(0.295, angle + 2, end)}, 0.022, 0.01, slime));
-        drum.add(sphere(0.018, slime)).at(around(0.298, angle + 2, end));
+        drum.add(taperedTube({around(0.295, angle, 0.885), around(0.295, angle + 2, end)}, 0.022, 0.01, drip));
+        drum.add(sphere(0.018, drip)).at(around(0.298, angle + 2, end));
     }
     return drum;
 }
@@ -104,22 +121,42 @@ Model hazardShed() {
     return building;
 }
 
+/// Odo has lined the shed with pale tiles and a concrete floor, and drawn a line that nobody is to cross.
+Model lining() {
+    constexpr double side = 2.36, dado = 1.2, rear = back + 0.14;
+    const Material tiles = material::tiles(0x8fc4c4, 0xc9e0d6).sized(0.5).dirty(0.35);
+    const Material edging = material::paint(palette::teal.darker(), 0.15);
+    Model room = block({-side, -0.02, back}, {side, 0.002, front - 0.1}, material::concrete(0x66707a).dirty(0.6), 0);
+    room.add(block({-side, 0, back}, {side, dado, rear}, tiles, 0));
+    room.add(beam({-side, dado, rear}, {side, dado, rear}, 0.05, 0.05, edging));
+    room.addPair(block({side, 0, back}, {side + 0.06, dado, front - 0.1}, tiles, 0));
+    room.addPair(beam({side, dado, back}, {side, dado, front - 0.1}, 0.05, 0.05, edging));
+    const Outline line = joined({arc({}, 1.12, 180, 360), arc({}, 1, 360, 180)});
+    room.add(extrusion(line, 0.004, material::hazard(0.15).sized(0.6), 0))
+        .tilt(-90)
+        .at(minePlace.x, 0.003, minePlace.z);
+    return room;
+}
+
 /// Everything inside, on the floor at y = 0.
 Model dangerousGoods() {
-    Model goods;
+    Model goods = lining();
     goods.add(seaMine(0x2c3a42)).at(minePlace.x, 0, minePlace.z);
     goods.add(seaMine(palette::maroon)).scale(0.5).turn(25).at(-0.95, 0, -1.15).named("small mine");
     goods.add(leakingDrum(1)).turn(35).at(-1.4, 0, -0.05).named("drums");
     goods.add(leakingDrum(2)).turn(30).at(-1.85, 0, -0.55).named("drums");
     goods.add(oozePuddle(1, 3)).at(-0.95, 0, 0.05);
     goods.add(crate({0.8, 0.55, 0.6})).turn(-22).at(1.4, 0, -0.1).named("crate");
-    goods.add(stormLantern(palette::red, 0)).at(1.55, 0.55, -0.15);
+    goods.add(stormLantern(palette::red, 0.1)).at(1.55, 0.55, -0.15);
+    goods.add(coffeeMug(palette::cream)).at(1.25, 0.55, 0);
+    goods.add(oozePuddle(0.3, 8)).at(-0.3, 0, 0.3);
+    goods.add(fitting::beacon()).scale(1.3).at(0.45, 1.99, back + 0.26);
     goods.add(crate({0.45, 0.4, 0.4}, Lid::On, palette::olive)).turn(-12).at(1.2, 0, -1.25);
     for (const auto& [x, colour] : {std::pair{1.45, palette::green}, {1.72, palette::red}, {1.99, palette::blue}}) {
         goods.add(gasCylinder(colour)).at(x, 0, -1.95 + 0.5 * (x - 1.45)).named("cylinders");
     }
     goods.add(partsShelving(1.2, 5, 3)).turn(-90).at(2.15, 0, -0.75);
-    goods.add(warningBoard(Warning::Danger)).roll(-5).at(-1.15, 1.45, back + 0.17).named("inner sign");
+    goods.add(warningBoard(Warning::Danger)).roll(-5).at(-1.15, 1.45, back + 0.2).named("inner sign");
     goods.add(gasMask()).scale(1.4).at(1.1, 1.75, back + 0.18);
     goods.add(block({-2.3, 1.95, back + 0.05}, {0.6, 1.99, back + 0.4}, material::wood()));
     goods.add(smallPartsRow(2.6, 4)).at(-0.85, 1.99, back + 0.26);
@@ -136,7 +173,7 @@ Model proppedAmplifier() {
 void shedCorner(Stage& stage) {
     stage.add(hazardShed());
     stage.add(dangerousGoods()).at(0, floorHeight, 0);
-    stage.glow({-1, 0.35, 0.45}, 0.1, ooze);
+    stage.glow({-0.9, 0.35, 0.2}, 0.14, ooze);
 }
 
 /// The shed, with a hood leaning against it.
@@ -165,7 +202,9 @@ void insideTheShed(Stage& stage) {
     stage.indoors();
     stage.sun(-78, 30);
     shedCorner(stage);
-    stage.glow({0.5, 1.5, 0.7}, 1.1);
+    stage.light().skyFill = palette::daylight;
+    stage.glow({0.5, 1.5, 0.7}, 1.3, palette::daylight);
+    stage.glow({-1.3, 1.7, -0.9}, 0.6, palette::daylight);
     dressDistance(stage, yard);
 }
 

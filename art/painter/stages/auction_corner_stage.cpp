@@ -2,7 +2,6 @@
 
 #include "items/items.h"
 #include "landmarks/catapult.h"
-
 #include "landmarks/ferry.h"
 #include "landmarks/fittings.h"
 #include "landmarks/tower.h"
@@ -82,16 +81,21 @@ Canvas gavelEmblem() {
     return emblem.box({24, 72}, {32, 6}, palette::yellow, 2);
 }
 
-/// A chrome microphone on its stand, at the height of Odo's beard.
+/// A chrome microphone, sprung in a yellow hoop before a wind shield, at the height of Odo's beard.
 Model microphone() {
     Model head = capsule({0, 0.05, 0}, {0, 0.13, 0}, 0.043, material::steel(0).coloured(palette::slate));
     head.addRow(torus(0.043, 0.005, material::chrome()).at(0, 0.035, 0), 8, {0, 0.016, 0});
     head.add(box({0.016, 0.18, 0.098}, material::chrome(), 0.007));
     head.add(ellipsoid({0.043, 0.03, 0.043}, material::chrome())).at(0, 0.15, 0);
     Model stand = lathe({{0.17, 0}, {0.16, 0.03}, {0.03, 0.06}, {0, 0.06}}, material::iron());
-    stand.add(rod({}, {0, 1.3, 0}, 0.016, gold()));
-    stand.add(cylinder(0.024, 0.07, material::chrome())).at(0, 1.05, 0);
-    stand.add(head).scale(1.25).tilt(-14).turn(30).at(0, 1.29, 0);
+    stand.add(rod({}, {0, 1.25, 0}, 0.022, material::lacquer(palette::cream)));
+    stand.add(cylinder(0.034, 0.07, gold())).at(0, 1.05, 0);
+    stand.add(head).scale(1.3).turn(20).at(0, 1.3, 0);
+    Model hoop = torus(0.175, 0.02, material::lacquer(palette::yellow)).tilt(90);
+    const Model spring = helix(0.009, 0.11, 9, 0.003, material::chrome()).at(0, 0.06, 0);
+    hoop.addRing(spring.roll(45), 4, {0, 0, 1});
+    hoop.add(cylinder(0.17, 0.004, material::cloth(palette::cream).glowing(0.45))).tilt(90).at(0, 0, -0.065);
+    stand.add(hoop).at(0, 1.42, 0);
     stand.add(tube({{0, 1.28, -0.02},
                     {0.06, 1.1, 0},
                     {-0.03, 0.9, 0.03},
@@ -172,7 +176,10 @@ Model oddChairs() {
     return chairs;
 }
 
-void auctionStage(Stage& stage) {
+/// From the bidders' benches a true-size microphone would be lost against the forest.
+enum class Microphone { TrueSize, Enlarged };
+
+void auctionStage(Stage& stage, Microphone size = Microphone::TrueSize) {
     stage.add(plankDeck({6.4, deck, 3.6}, palette::timber.faded(), 2));
     stage.add(bunting({-3.2, deck - 0.03, 1.86}, {3.2, deck - 0.03, 1.86}, 0.06));
     stage.add(woodenStairs(deck, 1.1)).at(-0.4, 0, 2.66);
@@ -182,7 +189,7 @@ void auctionStage(Stage& stage) {
     stage.add(wovenRug({2.2, 1.1})).turn(4).at(1.3, deck, 0);
     stage.add(tagged(barrel(palette::blue), 19, {0, 0.86, 0.3})).at(-0.32, deck, -1.25).named("barrel");
     stage.add(houseplant()).at(-0.32, deck + 0.88, -1.25);
-    stage.add(microphone()).at(-1.92, deck, 0.95);
+    stage.add(microphone()).scale(size == Microphone::Enlarged ? 1.45 : 1).at(-1.88, deck, 0.95);
     stage.add(lectern()).turn(10).at(-2.55, deck, 0.35);
     stage.add(loudspeaker()).turn(-12).at(-1.3, deck, -1.2);
     stage.add(oddsAndEnds(2)).turn(-20).at(2.9, deck, 0.05);
@@ -216,7 +223,7 @@ Model currentLot() {
 
 /// Looking out past the microphone, at the current lot and the train.
 void pastTheMicrophone(Stage& stage) {
-    stage.camera({-1.78, 2.15, 2.2}, {-2.1, 1.62, -2}, 68);
+    stage.camera({-1.7, 2.15, 2.4}, {-2.1, 1.62, -2}, 68);
     stage.sun(-48, 28);
     auctionStage(stage);
     stage.add(currentLot(), lotPlace);
@@ -236,7 +243,7 @@ void pastTheMicrophone(Stage& stage) {
 void stageYard(Stage& stage) {
     stage.camera({1.05, 1.9, 11.2}, {1.05, 2.25, 0}, 64);
     stage.sun(-34, 27);
-    auctionStage(stage);
+    auctionStage(stage, Microphone::Enlarged);
     stage.add(tireRuts(3)).turn(-22).at(7.4, 0, -4);
     stage.add(shippingContainer(palette::blue)).turn(-8).at(4.6, 0, -9);
     stage.add(shippingContainer(palette::orange)).turn(-3).at(4.4, 2.6, -9.2);

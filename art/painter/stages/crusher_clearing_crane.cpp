@@ -7,18 +7,33 @@
 #include "landmarks/crane.h"
 #include "landmarks/trucks.h"
 #include "props/barrel.h"
+#include "props/birds.h"
 #include "props/crockery.h"
 #include "props/fences.h"
+#include "props/keepsakes.h"
 #include "props/scrap.h"
 #include "props/stores.h"
 #include "props/workshop.h"
 #include "props/wreck.h"
+#include "stages/crusher_clearing_wreck.h"
 
 // The crane, and Gran's coupe on and under it.
 namespace painter {
 
 Model clearing::crane(double boom, double cable, bool magnetOn) {
     return crawlerCrane({.boom = boom, .cable = cable, .magnetOn = magnetOn}).anchored().mirror();
+}
+
+Model clearing::withClearGlass(const Model& model) {
+    return model.restyled([](const Material& surface) {
+        return surface.pattern == Pattern::Glass ? material::glass(palette::white, 0.01).glossy(0) : surface;
+    });
+}
+
+Model clearing::upholstered(const Model& wreck, Colour colour) {
+    return wreck.restyled([colour](const Material& surface) {
+        return surface.pattern == Pattern::Leather ? surface.coloured(colour) : surface;
+    });
 }
 
 namespace {
@@ -31,45 +46,66 @@ Model hangingCar() {
     return Model(projectCar(carAt(CarStage::Wreck)).at(-car::roofTop)).tilt(4).roll(-3);
 }
 
-/// The car on the magnet, against the sky.
+/// The car on the magnet, against the sky, with the crane where the first note points.
 void underTheMagnet(Stage& stage) {
-    stage.camera({0, 1.6, 9}, {0, 4.6, 0}, 62);
-    stage.sun(-40, 28);
-    const Vec3 roof = stage.point({660, 150}, on::depth(7));
-    const Model turned = crane(52, 5.4).turn(-28);
+    constexpr double boom = 47;
+    stage.camera({0, 1.6, 9}, {0, 4.1, 0}, 62);
+    stage.sun(28, 26);
+    const Vec3 roof = stage.point({622, 125}, on::depth(7.2));
+    const double cable = craneMagnetFace({.boom = boom, .cable = 0}).y - roof.y;
+    const Model turned = crane(boom, cable).turn(-20);
     const Bounds magnet = turned.boundsOf("magnet");
-    stage.add(turned).at(roof - Vec3{magnet.centre().x, magnet.low.y, magnet.centre().z});
-    dressYard(stage, yard);
+    stage.add(turned).at(roof.x - magnet.centre().x, 0, roof.z - magnet.centre().z);
+    stage.add(wreckStack(5, 3)).turn(70).at(-7.6, 0, -4.5);
+    stage.add(clearing::wreckOnBlocks()).turn(-70).at(-2.2, 0, -8);
+    stage.put(wheelingCrows(5, 3.5, 2), {1120, 300}, on::depth(26));
+    Yard open = yard;
+    open.clearing = 24;
+    open.boundary = 38;
+    open.trees = 12;
+    open.dappled = false;
+    dressYard(stage, open);
     if (stage.shows(8322))
         stage.add(hangingCar()).turn(-72).at(roof).subject(4939);
 }
 
 /// The ladder up to the cab, with the wrench left on a rung.
 void ladder(Stage& stage) {
-    stage.camera({3.05, 2.05, 0.05}, {1.95, 2.6, 0.82}, 72);
-    stage.sun(-25, 24);
-    stage.add(crane(72));
+    stage.camera({4.05, 2.6, 0.55}, {1.95, 2.68, 0.8}, 72);
+    stage.sun(-32, 24);
+    stage.add(crane(58));
     stage.subject(4952, "ladder");
-    dressDistance(stage, yard);
+    stage.add(perchedCrow()).turn(25).at(1.35, 3.15, -0.55);
+    stage.add(groundStain(palette::charcoal, 1, 2)).roll(-90).scale(0.1, 1, 0.8).at(1.56, 2.6, 0.8);
+    stage.add(oilTin(palette::green)).scale(0.8).turn(75).at(1.8, 3, 1.5);
+    stage.add(pumpOilCan()).turn(20).at(1.82, 3, 1.75);
+    stage.add(wreckStack(5, 3)).turn(10).at(-8, 0, 7.5);
+    dressYard(stage, yard);
     if (stage.shows(8303)) // Its jaw is hooked over a rung.
-        stage.add(itemModel(Item::wrench).roll(62).centred().sized(0.36)).turn(105).at(2.02, 2.57, 0.77).subject(4950);
+        stage.add(itemModel(Item::wrench).roll(62).centred().sized(0.46)).turn(90).at(2.02, 2.68, 0.8).subject(4950);
 }
 
 /// The cab: the magnet's switch, and the clearing beyond the glass.
 void cab(Stage& stage) {
     const bool hasDropped = stage.shows(11109);
     stage.camera({0.87, 4.62, 0.25}, {0.78, 4.05, 2.4}, 66);
-    stage.sun(-75, 35);
+    stage.sun(-48, 33);
     stage.glow({0.9, 4.7, 0.9}, 0.6);
-    stage.add(crane(48, 1, !hasDropped));
+    stage.add(clearing::withClearGlass(crane(48, 1, !hasDropped)));
     stage.subject(4943, "switch");
     stage.put(coffeeMug(palette::white), {840, 470}, on::depth(1.62));
+    stage.put(houseplant(Houseplant::Cactus).scale(0.42), {290, 474}, on::depth(1.62));
 
     stage.keepClear(Region{0, 1280, 150, 450});
     stage.put(semiTractor().turn(140), {270, 262});
     stage.put(cabinCruiser().turn(70), {510, 255});
     stage.put(quadBike().turn(60), {400, 330});
-    stage.put(tornSeat().turn(160), {290, 400});
+    stage.put(tornSeat(palette::teal).turn(160), {400, 425});
+    stage.put(tornSeat().turn(200), {475, 415});
+    stage.put(puddle(2.6, 1), {560, 385});
+    stage.put(tireStack(3, 2), {235, 318});
+    stage.put(barrel(palette::red), {605, 300});
+    stage.put(tireRuts(2).turn(25), {640, 370});
     Yard farFence = yard;
     farFence.clearing = 40;
     farFence.boundary = 52;
@@ -81,14 +117,14 @@ void cab(Stage& stage) {
             stage.put(itemModel(item).sized(0.9).turn(180), pixel);
     };
     glimpse(11153, Item::speakersRear, {330, 295});
-    glimpse(11209, Item::lightDome, {345, 420});
+    glimpse(11209, Item::lightDome, {440, 450});
     glimpse(11219, Item::keyUgly, {455, 352});
     glimpse(11222, Item::drill, {545, 292});
-    glimpse(11227, Item::sparkPlugs, {245, 360});
+    glimpse(11227, Item::sparkPlugs, {340, 385});
     glimpse(11230, Item::speakersSide, {470, 290});
 
     if (!hasDropped)
-        stage.add(hangingCar()).turn(115).at(stage.point({720, 10}, on::depth(13)));
+        stage.add(hangingCar()).turn(115).at(stage.point({720, 0}, on::depth(11.5)));
     if (stage.shows(11138))
         stage.put(projectCar(carAt(CarStage::Wreck)).turn(140), {735, 335});
     if (stage.shows(11232))
@@ -100,7 +136,7 @@ void craneYard(Stage& stage) {
     stage.camera({0, 1.75, 6}, {0, 1.45, 0}, 60);
     stage.sun(-42, 30);
     stage.put(crane(50, 1).turn(-66), {790, 428});
-    stage.put(wreckStack(3, 1).turn(70), {280, 450}).subject(4979);
+    stage.put(clearing::wreckOnBlocks().turn(-72), {335, 462}).subject(4979);
     stage.put(barrel(palette::red), {1180, 600});
     stage.put(barrel(palette::blue).turn(60), {1255, 560});
     stage.put(tireStack(5, 2), {10, 560});
@@ -132,14 +168,14 @@ void crashSite(Stage& stage, const GameState& state, const CarPose& pose = {}) {
 
 /// The sagging door, and the mirror that comes off first.
 void door(Stage& stage) {
-    stage.camera({3.5, 1.35, 0.6}, {0.9, 1.02, 0.16}, 60);
+    stage.camera({3.5, 1.35, 0.68}, {0.9, 1.03, 0.26}, 60);
     stage.sun(-35, 30);
     crashSite(stage, stage.state());
 }
 
 /// The buckled hood, the headlights and the grill.
 void front(Stage& stage) {
-    stage.camera({0.3, 1.2, 4.1}, {0, 0.62, 2.2}, 60);
+    stage.camera({0.35, 1.1, 4.25}, {0, 0.66, 2.2}, 60);
     stage.sun(40, 30);
     crashSite(stage, stage.state());
 }
@@ -154,7 +190,7 @@ void engineBay(Stage& stage) {
 
 /// The trunk lid and Gran's old plate.
 void back(Stage& stage) {
-    stage.camera({0.5, 1.25, -4.4}, {0.22, 0.8, -2.3}, 60);
+    stage.camera({0.5, 1.32, -4.4}, {0.22, 0.96, -2.3}, 60);
     stage.sun(-45, 30);
     // The hood could only be seen through the trunk's own patch, so it is the tools that tell of the work on it.
     GameState state = stage.state();

@@ -6,9 +6,11 @@
 #include "landmarks/crusher.h"
 #include "landmarks/fittings.h"
 #include "props/barrel.h"
+#include "props/birds.h"
 #include "props/crockery.h"
 #include "props/electronics.h"
 #include "props/ground.h"
+#include "props/keepsakes.h"
 #include "props/scrap.h"
 #include "props/seating.h"
 #include "props/sheds.h"
@@ -68,7 +70,16 @@ Model travelBlanket() {
                     {x, 0.63, -0.915 + ripple}};
     };
     return skin({drape(-0.38, 0), drape(-0.2, 0.015), drape(0, 0), drape(0.2, 0.015)},
-                material::plaid(palette::green, palette::navy));
+                material::plaid(palette::cream, palette::green).sized(0.6));
+}
+
+/// Stands on its long edge.
+Model suitcase() {
+    Model luggage = box({0.62, 0.46, 0.18}, material::leather(palette::maroon), 0.03);
+    luggage.addPair(box({0.04, 0.47, 0.19}, material::leather(palette::tan), 0.012).at(0.2, -0.005, 0));
+    luggage.add(torus(0.06, 0.012, material::leather(palette::tan))).tilt(90).at(0, 0.46, 0);
+    luggage.add(stickers(0.22, 1)).at(0, 0.33, 0.09);
+    return luggage;
 }
 
 /// A yellow wagon whose near doors have been cut away, with what its last owners left in it.
@@ -86,11 +97,16 @@ Model doomedCar() {
                                     .passengersDoor = -1,
                                     .hood = 7}),
                              backDoor, 0.12);
-        wagon.add(teddyBear()).tilt(-12).turn(-62).at(0.36, 0.53, -0.86);
-        wagon.add(cushion(material::plaid(palette::teal, palette::cream))).tilt(70).turn(-80).at(0.62, 0.7, -0.78);
-        wagon.add(cassetteStack(4, 2)).turn(20).at(0.2, 0.53, -0.63);
+        wagon = clearing::upholstered(wagon, 0x6f9fb4);
+        wagon.add(teddyBear()).scale(1.25).tilt(-12).turn(-50).at(0.16, 0.53, -0.84);
+        wagon.add(cushion(material::plaid(palette::orange, palette::cream))).tilt(65).turn(-50).at(0.5, 0.7, -0.8);
+        wagon.add(cassetteStack(4, 2)).turn(20).at(0.06, 0.53, -0.6);
         wagon.add(travelBlanket()).at(-0.12, 0, 0);
+        wagon.add(stickers(0.3, 7)).turn(-90).at(0.74, 0.8, -0.5);
+        wagon.add(suitcase()).turn(-8).at(0.3, 0.72, -1.36);
 
+        wagon.add(perchedCrow()).scale(0.9).turn(-115).at(0.2, 0.98, 1.3);
+        wagon.add(houseplant(Houseplant::Cactus, 1)).scale(0.38).at(-0.6, 0.95, 0.7);
         wagon.add(furryDice()).at(0.04, 1.28, 0.46);
         wagon.add(coffeeMug(palette::orange)).at(-0.08, 0.95, 0.8);
         wagon.add(cassetteStack(3, 5)).turn(40).at(0.1, 0.95, 0.76);
@@ -227,14 +243,15 @@ void insideTheDoomedCar(Stage& stage, Vec3 eye, Vec3 target, double sunBearing) 
 
 /// Its back seat, where a teddy bear minds the impact wrench.
 void doomedBackSeat(Stage& stage) {
-    insideTheDoomedCar(stage, {-0.96, 1, -0.66}, {-0.1, 0.64, -0.77}, 8);
+    insideTheDoomedCar(stage, {-0.88, 1.08, -0.43}, {-0.05, 0.63, -0.88}, 25);
     if (stage.shows(8336))
         stage.add(impactWrenchOnTheSeat(), inTheJaws).subject(4984);
 }
 
 /// Its dashboard, with the nitrous switch on top.
 void doomedFrontSeat(Stage& stage) {
-    insideTheDoomedCar(stage, {-0.72, 1.15, -0.02}, {-0.16, 0.92, 0.72}, 50);
+    insideTheDoomedCar(stage, {-0.62, 1.17, -0.05}, {-0.16, 0.97, 0.72}, 20);
+    stage.glow(inTheJaws.point({-0.5, 1.5, 1.5}), 0.9);
     if (stage.shows(8337))
         stage.add(switchOnTheDashboard(), inTheJaws).subject(4987);
 }

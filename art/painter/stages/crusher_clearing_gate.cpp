@@ -213,31 +213,34 @@ Yard beyondTheGate(double boundary) {
     return beyond;
 }
 
-/// The gate between the seats and the wreck, with the catapult's knoll and the tower beyond the fence.
+/// The gate between the seats and the wreck, with the catapult on its heap and the tower beyond the fence.
 void gateYard(Stage& stage) {
-    stage.camera({0, 2.3, 11.2}, {0, 1.7, 0}, 62);
+    stage.camera({0, 2.5, 10}, {0, 1.2, 0}, 64);
     stage.sun(-35, 34);
-    const Transform seats = placed({-3, 0, 2.2}, 24);
-    const Transform wagon = placed({4.6, 0, 1.9}, -80);
-    constexpr Vec3 knoll{-1.7, 3.2, -22};
+    const Transform seats = placed({-2.85, 0, 1.7}, 20);
+    const Transform wagon = placed({4.7, 0, 1.5}, -80);
+    constexpr Vec3 knoll{-0.6, 2.75, -12};
     setUp(stage, gateway());
     setUp(stage, fireside(), seats);
     setUp(stage, clearing::wreckOnBlocks(), wagon);
     stage.add(wreckStack(4, 2)).turn(82).at(6.2, 0, -1.8);
     stage.add(cabinCruiser()).turn(80).at(-9.6, 0, -3);
-    stage.add(cone(9, 5.5, knoll.y, material::earth(0x8a5236))).at(knoll.x, 0, knoll.z);
-    stage.add(scrapHeap(5, 1.6, 6)).at(knoll + Vec3{4.4, -0.5, 3});
-    stage.add(scrapHeap(4, 1.2, 4)).at(knoll + Vec3{-5.2, -0.5, 3});
-    stage.add(scrapHeap(7, 3.6, 3)).at(-8.5, 0, -17);
-    stage.add(scrapHeap(6, 2.9, 1)).at(-2, 0, -14.5);
+    stage.add(cone(6.2, 4, knoll.y - 0.1, material::earth(0x8a5236))).at(knoll.x, 0, knoll.z);
+    for (const int side : {-1, 1}) {
+        stage.add(scrapHeap(4.4, 2.6, 2 + side)).at(3.9 * side, 0, knoll.z + 3.5);
+        stage.add(scrapHeap(2.2, 0.7, 5 + side)).at(knoll + Vec3{0.5 + 1.3 * side, -0.65, 4.3});
+    }
+    stage.add(scrapHeap(8, 4.4, 3)).at(-9.5, 0, -15);
     stage.add(stringLights({-1.52, 2.3, 0.1}, {-6.6, 2.5, 0.1}));
     stage.put(barrel(palette::blue).roll(90).turn(30).grounded(), {1100, 715});
-    stage.put(spilledScrap(1.2, 2), {950, 690});
-    stage.put(tireStack(2, 6), {210, 715});
+    stage.put(spilledScrap(1.2, 2), {930, 670});
+    stage.put(tireStack(2, 6), {150, 715});
     stage.put(looseDoor(palette::orange).tilt(-82).turn(30).grounded(), {390, 680});
-    stage.put(puddle(1.7, 4), {690, 610});
+    stage.put(puddle(1.7, 4), {690, 580});
     stage.keepClear(Region{470, 850, 0, 300});
-    dressYard(stage, beyondTheGate(44));
+    Yard beyond = beyondTheGate(50);
+    beyond.trees = 5.5;
+    dressYard(stage, beyond);
 
     stage.add(gateLeaves(lockWhile(stage, 8367)));
     if (stage.shows(8364))
@@ -247,11 +250,11 @@ void gateYard(Stage& stage) {
     if (stage.shows(8366))
         stage.add(clearing::mirrorsByTheWheelWell(), wagon);
     if (stage.shows(8371))
-        stage.add(partsTower().shadowless()).scale(0.8).turn(25).at(13, 0, -72).subject(4925);
+        stage.add(partsTower().shadowless()).scale(0.58).turn(25).at(12.5, 0, -66).subject(4925);
     const Flag built = stage.shows(8375)   ? Flag::installedWasherDryer
                        : stage.shows(8372) ? Flag::installedLampPost
                                            : Flag::clearedDebris;
-    stage.add(catapult(stage.stateAt(built)).shadowless()).turn(-70).at(knoll - Vec3{1, 0, -2});
+    stage.add(catapult(stage.stateAt(built)).shadowless()).turn(-70).at(knoll - Vec3{1.3, 0, -1.5});
 }
 
 /// The gate, close, with its padlock.

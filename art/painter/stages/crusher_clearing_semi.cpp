@@ -10,6 +10,7 @@
 #include "props/barrel.h"
 #include "props/crockery.h"
 #include "props/electronics.h"
+#include "props/harbour.h"
 #include "props/house_lamps.h"
 #include "props/overhead.h"
 #include "props/plants.h"
@@ -104,6 +105,20 @@ Model anchor() {
     return anchor;
 }
 
+/// A line of them, hung up along z.
+Model netFloats() {
+    const auto along = [](double share) { return Vec3{0, -0.6 * share * (1 - share), 2.7 * share - 1.1}; };
+    constexpr std::array colours{palette::orange, palette::sky, palette::yellow};
+    constexpr int floats = 12;
+    Model line;
+    for (int index = 0; index < floats; ++index) {
+        const double share = (index + 0.5) / floats;
+        line.add(rod(along(share - 0.5 / floats), along(share + 0.5 / floats), 0.006, material::straw(palette::tan)));
+        line.add(ellipsoid({0.036, 0.036, 0.052}, material::plastic(colours[index % 3]))).at(along(share));
+    }
+    return line;
+}
+
 /// The boat, in whose cabin someone has been doing odd jobs.
 Model boatCorner() {
     Model boat = cabinCruiser();
@@ -111,9 +126,13 @@ Model boatCorner() {
     boat.add(stormLantern(palette::red, 0.04)).at(-0.6, counterHeight, 0.1);
     boat.add(coffeeMug(palette::blue)).at(-0.48, counterHeight, -0.24);
     boat.add(preserveJar(palette::silver)).at(0.36, counterHeight, 0.08);
-    boat.add(bucket(material::plastic(palette::yellow))).scale(0.85).at(0.1, holdFloor, 1.62);
+    boat.add(bucket(material::plastic(palette::yellow))).scale(0.85).at(0.05, holdFloor, 1.85);
     boat.add(crate({0.4, 0.3, 0.3})).turn(-80).at(0.3, holdFloor, 0.85);
-    boat.add(stormLantern(palette::green, 0)).at(0.3, holdFloor + 0.3, 0.85);
+    boat.add(stormLantern(palette::green, 0.12)).scale(0.8).at(0.3, holdFloor + 0.3, 0.85);
+    boat.add(crayfishPot()).scale(0.7).turn(-75).at(0.35, holdFloor, 1.35);
+    boat.add(ringBuoy()).scale(0.75).tilt(-14).turn(-80).at(0.6, holdFloor + 0.4, 0.35);
+    boat.add(netFloats()).at(0.1, holdFloor + 0.66, 1);
+    boat.add(fern(2)).scale(0.45).at(-0.35, holdFloor, 1.62);
     boat.add(glassBottle()).roll(90).turn(30).at(-0.3, holdFloor + 0.04, 0.42);
     boat.add(bunting({0, 4.65, -0.8}, {0, 3, 4.1}, 0.25));
     Model place;
@@ -195,6 +214,7 @@ void underTheTrailer(Stage& stage) {
 
 void besideTheAtv(Stage& stage) {
     setUp(stage, atvCorner());
+    stage.add(barrel(palette::navy, 0.03)).at(1.55, 0, 2.3); // The rusty key would be lost against the earth.
     setUp(stage, semiCorner(), placed({9.2, 0, 4.4}, -130));
     setUp(stage, boatCorner(), placed({-1, 0, 7.4}, -25));
     Yard trodden = yard;
@@ -205,11 +225,11 @@ void besideTheAtv(Stage& stage) {
 
 /// The ATV, between the semi's nose and the boat's stern.
 void atv(Stage& stage) {
-    stage.camera({-2.25, 1.45, -1.85}, {0, 0.68, 0.05}, 62);
-    stage.sun(-45, 30);
+    stage.camera({-1.5, 1.55, -1.75}, {0, 0.8, 0.15}, 60);
+    stage.sun(15, 28);
     besideTheAtv(stage);
     if (stage.shows(8377))
-        stage.add(keyInTheIgnition(2));
+        stage.add(keyInTheIgnition(2.6));
 }
 
 /// Its handlebars, with the key to the gate in the ignition.
@@ -242,7 +262,7 @@ void boatOnBlocks(Stage& stage) {
 void boatCabin(Stage& stage) {
     stage.camera({0.05, 3.36, -1.15}, {-0.08, 3.08, 0}, 72);
     stage.sun(-75, 26);
-    setUp(stage, boatCorner());
+    stage.add(clearing::withClearGlass(boatCorner()));
     stage.add(scrapHeap(10, 4.6, 3)).at(-4.5, 0, 14);
     dressYard(stage, yard);
     if (stage.shows(8378))
@@ -251,8 +271,9 @@ void boatCabin(Stage& stage) {
 
 /// The hold, through the hole in the hull.
 void boatHold(Stage& stage) {
-    stage.camera({-2.2, 1.55, 1.1}, {-0.5, 1.2, 1}, 62);
+    stage.camera({-2.05, 1.42, 1.1}, {-0.5, 1.27, 1}, 62);
     stage.sun(25, 18);
+    stage.glow({-0.4, holdFloor + 0.8, 1}, 0.3);
     setUp(stage, boatCorner());
     dressYard(stage, yard);
     if (stage.shows(8379))

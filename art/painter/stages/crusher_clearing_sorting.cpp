@@ -4,6 +4,7 @@
 #include "landmarks/lifting.h"
 #include "people/rabbit.h"
 #include "props/barrel.h"
+#include "props/birds.h"
 #include "props/crockery.h"
 #include "props/overhead.h"
 #include "props/plants.h"
@@ -35,6 +36,46 @@ Model crateOfEmpties(Colour colour, Colour glass) {
     return empties;
 }
 
+/// A plastic bottle that has been through the press, lying along x with its flat side to the front.
+Model flattenedBottle(Colour plastic, Colour label) {
+    const Outline ribbed{{0, -0.1},     {0.04, -0.1}, {0.034, -0.08}, {0.042, -0.06}, {0.034, -0.04},
+                         {0.04, -0.02}, {0.04, 0.05}, {0.013, 0.09},  {0.013, 0.11}};
+    Model bottle = lathe(ribbed, material::plastic(plastic).dirty(0.35));
+    bottle.add(cylinder(0.042, 0.028, material::matte(label))).at(0, -0.015, 0);
+    bottle.add(cylinder(0.017, 0.02, material::plastic(label))).at(0, 0.1, 0);
+    return bottle.scale(1, 1, 0.45).roll(90);
+}
+
+/// A strapped bale, 1.2 x 0.85 x 0.8, in which every bottle can be made out from close by.
+Model bottleBale(int seed) {
+    const std::array bottles{flattenedBottle(0xb9d8dc, palette::blue),  flattenedBottle(0x5fae72, palette::cream),
+                             flattenedBottle(0xdfe6df, palette::green), flattenedBottle(0x7fb6d8, palette::white),
+                             flattenedBottle(0x9cc9b8, palette::red),   flattenedBottle(0xd9b25a, palette::orange)};
+    Random random(seed);
+    const auto face = [&](double width, double height) {
+        Model side;
+        for (double y = 0.04 - height / 2; y < height / 2; y += 0.058) {
+            for (double x = 0.1 - width / 2; x < width / 2 - 0.05; x += 0.17) {
+                const Vec3 place = Vec3{x, y, 0} + random.within({0.03, 0.012, 0.012});
+                const double lie = random.pick({0, 180});
+                const Model& bottle = random.pick(bottles);
+                side.add(bottle).roll(lie + random.spread(18)).at(place);
+            }
+        }
+        return side;
+    };
+    Model bale = box({1.14, 0.82, 0.74}, material::plastic(0x3d5a5c));
+    bale.add(face(1.2, 0.85)).at(0, 0.425, 0.38);
+    bale.add(face(1.2, 0.8)).tilt(-90).at(0, 0.83, 0);
+    bale.addPair(face(0.8, 0.85).turn(90).at(0.58, 0.425, 0));
+    bale.addRow(box({0.022, 0.865, 0.83}, material::plastic(palette::black), 0.008).at(-0.36, 0, 0), 3, {0.36, 0, 0});
+    return bale;
+}
+
+Model bottleCap(Colour colour) {
+    return extrusion(cog(14, 0.018, 0.015), 0.007, material::metal(colour), 0).tilt(90).at(0, 0.006, 0);
+}
+
 /// The bottles among which the keys lie, about the origin.
 Model ringOfEmpties() {
     const auto fallen = [](const Model& bottle, double turn) { return bottle.roll(90).turn(turn).grounded(); };
@@ -50,13 +91,25 @@ Model ringOfEmpties() {
     ring.add(glassBottle(0x8a4a1a)).at(-0.29, 0, -0.36);
     ring.add(preserveJar(palette::lime)).at(-0.55, 0, 0.02);
     ring.add(oilTin(palette::red)).turn(-25).at(0.6, 0, -0.02);
+    ring.add(flattenedBottle(0x7fb6d8, palette::white)).tilt(-90).turn(25).at(-0.24, 0.02, 0.2);
+    ring.add(flattenedBottle(0x5fae72, palette::cream)).tilt(-90).turn(160).at(0.48, 0.02, 0.24);
+    ring.add(groundStain(0x5a2a44, 0.4, 2)).at(0.36, 0, 0.2);
+    ring.add(wildFlowers(1)).scale(0.55).at(-0.26, 0, -0.17);
+    ring.add(dockWeed(2)).scale(0.35).at(0.28, 0, -0.14);
+    ring.add(grassTuft(1)).scale(0.4).at(-0.46, 0, 0.22);
+    Random random(4);
+    for (int cap = 0; cap < 14; ++cap) {
+        const double bearing = random.spread(100);
+        const Vec3 place = around(random.range(0.23, 0.36), bearing, 0);
+        ring.add(bottleCap(random.colour())).at(place);
+    }
     return ring;
 }
 
 Model plasticsHeap() {
     Model bales;
-    bales.addRow(plasticBale(1).at(0.45, 0, -0.45), 2, {1.24, 0, 0.06});
-    bales.add(plasticBale(2)).turn(-7).at(1.05, 0.85, -0.5);
+    bales.addRow(bottleBale(1).at(0.45, 0, -0.45), 2, {1.24, 0, 0.06});
+    bales.add(bottleBale(2)).turn(-7).at(1.05, 0.85, -0.5);
     Model heap;
     heap.add(bales).named("bales");
     heap.add(scrapHeap(3.6, 1.9, 6)).at(-1.7, 0, -1.6);
@@ -65,6 +118,7 @@ Model plasticsHeap() {
     heap.add(crateOfEmpties(palette::yellow, 0x2f6b35)).turn(14).at(-1.15, 0, 0.5).named("crated bottles");
     heap.add(crateOfEmpties(palette::red, 0x8a4a1a)).turn(-10).at(-0.65, 0, 0.45).named("crated bottles");
     heap.add(oddsAndEnds(6)).turn(18).at(0, 0, 0.62).named("near box");
+    heap.add(perchedCrow()).turn(-40).at(0.1, 0.86, -0.2);
     heap.add(oddsAndEnds(7)).turn(-22).at(1.65, 0, 1.1).named("far box");
     heap.add(bottleClutter(0.4, 4)).at(1.08, 0, 0.85).named("right bottles");
     heap.add(pallet(palette::navy).tilt(78).scale(0.55).grounded()).at(containerPlace + Vec3{0, 0, -0.36});
@@ -184,8 +238,8 @@ void footOfTheBales(Stage& stage) {
 
 /// The forklift's keys, dropped on a lid among the bottles.
 void amongTheBottles(Stage& stage) {
-    stage.camera(keysPlace + Vec3{0, 0.72, 0.72}, keysPlace + Vec3{0, 0.04, -0.08}, 60);
-    stage.sun(-30, 42);
+    stage.camera(keysPlace + Vec3{0.04, 0.56, 0.8}, keysPlace + Vec3{0, 0.08, -0.08}, 60);
+    stage.sun(-55, 36);
     atTheHeap(stage);
     if (stage.shows(8399))
         stage.add(droppedKeys()).subject(5006);

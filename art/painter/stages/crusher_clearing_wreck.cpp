@@ -37,9 +37,22 @@ Model bareHub() {
     return hub;
 }
 
+Model birdsNest() {
+    Random random(3);
+    Model nest = cylinder(0.06, 0.02, material::straw());
+    for (int twig = 0; twig < 40; ++twig) {
+        const double angle = random.angle();
+        const Vec3 from = around(0.075, angle, random.range(0.005, 0.045));
+        nest.add(rod(from, around(0.08, angle + 65, random.range(0.005, 0.05)), 0.004, material::wood(palette::tan)));
+    }
+    nest.addRing(ellipsoid({0.019, 0.026, 0.019}, material::matte(palette::sky.lighter())).at(0, 0.045, 0.024), 3);
+    return nest;
+}
+
 Model sedan() {
-    Model car = wreck({.colour = 0x4f9fb8, .rust = 0.3, .wheels = WreckWheels::None, .driversDoor = 72, .hood = 32})
-                    .at(0, 0.22, 0);
+    const Model body =
+        wreck({.colour = 0x4f9fb8, .rust = 0.3, .wheels = WreckWheels::None, .driversDoor = 72, .hood = 32});
+    Model car = clearing::upholstered(body, 0xd8c9a0).at(0, 0.22, 0);
     car.addPair(spareWheel().turn(90).at(0.77, 0, rearAxle));
     car.add(spareWheel()).turn(-90).at(-0.77, 0, frontAxle);
     car.add(bareHub()).at(0.735, 0.37, frontAxle);
@@ -50,6 +63,9 @@ Model sedan() {
     car.add(coffeeMug(palette::yellow)).at(0, 0.45, 0.2);
     car.add(fern(1)).scale(0.5).at(-0.42, 0.33, 0.55);
     car.add(wildFlowers(1)).scale(0.7).at(-0.22, 0.33, 0.62);
+    car.add(wildFlowers(3)).scale(0.8).at(-0.62, 0.33, 0.42);
+    car.add(grassTuft(2)).scale(0.6).at(0.2, 0.33, 0.55);
+    car.add(birdsNest()).at(-0.22, 0.95, 0.7);
     car.add(glassBottle().roll(90).turn(30).grounded()).at(0.3, 0.335, 0.42);
     return car;
 }
@@ -79,10 +95,11 @@ void wreckAndLadder(Stage& stage) {
 
 /// Its front seats, with the brake lines coiled on the passenger's.
 void wreckSeats(Stage& stage) {
-    stage.camera({0.42, 1.24, -0.32}, {-0.17, 0.72, 0.38}, 78);
+    stage.camera({0.42, 1.24, -0.32}, {-0.17, 0.76, 0.38}, 78);
     stage.sun(-70, 28);
     wreckCorner(stage);
-    stage.glow({0.1, 1.25, 0.1}, 0.5);
+    stage.glow({0.1, 1.25, 0.1}, 0.3);
+    stage.glow({-0.1, 0.65, 0.35}, 0.06);
 
     stage.subject(4901, "gear lever");
     stage.subject(4903, "passenger's seat");
