@@ -97,7 +97,7 @@ void officeFront(Stage& stage) {
             .turn(sheet * 37 % 24 - 10)
             .at(-3.7 + sheet * 0.95, 0.005 * sheet, 1.3);
     stage.add(odosPalace()).turn(-70).at(-1, 1.7, -15);
-    stage.add(rock({22, 1.9, 14}, 3, material::turf())).at(-1, 0, -15);
+    stage.add(block({-5.5, 0, -20}, {3.5, 1.7, -6}, material::bricks().dirty(0.6)));
 }
 
 /// The whole office, with the palace over its roof.
@@ -130,7 +130,7 @@ void officeDoor(Stage& stage) {
     dressYard(stage, lot);
 }
 
-/// The Neon Mile hoarding on its posts, 2.3 wide, with a lamp on top.
+/// The Neon Mile hoarding on its posts, 2.3 wide.
 Model hoarding() {
     Canvas bill(500, 400, 1100);
     bill.fill(palette::navy.darker(0.5)).draw(gameArtwork("gult"), {0, 0}, {500, 300});
@@ -175,12 +175,14 @@ void edgeOfLot(Stage& stage) {
     dressYard(stage, forest);
 }
 
+/// The hoarding between the office and a parked wreck.
 void fenceSide(Stage& stage) {
     stage.camera({0.3, 1.5, 6.4}, {-0.04, 1.22, 0}, 62);
     stage.sun(40, 34);
     edgeOfLot(stage);
 }
 
+/// The hoarding from close by.
 void poster(Stage& stage) {
     stage.camera({1.25, 1.2, 3.9}, {0, 1.16, 0}, 62);
     stage.sun(20, 30);
@@ -279,8 +281,8 @@ Model office() {
     cabin.add(doorSign()).at(0.02, 1.55, 0.04).named("door sign");
     cabin.add(noticeBoard()).at(1.15, 1.72, 0.05);
     cabin.add(pendantLamp(0.1, palette::red, 0)).at(0, 2.42, 0.22);
-    cabin.add(parkingSign(0.75)).roll(4).at(-1.5, 3.1, 0);
-    cabin.addRow(cylinder(0.02, 0.5, material::iron()).at(-1.75, 2.5, -0.04), 2, {0.5, 0, 0});
+    cabin.add(parkingSign(0.75)).roll(4).at(-1.5, 3.45, 0);
+    cabin.addRow(cylinder(0.02, 0.8, material::iron()).at(-1.75, 2.5, -0.04), 2, {0.5, 0, 0});
     cabin.add(lamp({.strength = 0.6, .halo = 0})).at(-1.2, 2, -1.2);
     cabin.add(curtains({1, 0.8}, palette::mustard)).turn(180).at(-1.45, 1.52, -0.06);
     cabin.add(fitting::flue(0.07, 1)).at(1.7, 2.5, -1);

@@ -73,7 +73,7 @@ Model blueBus() {
         for (int course = 0; course < 5; ++course)
             whole.add(box({0.26, 0.098, 0.3}, material::concrete(0xa8573c)))
                 .turn(course * 23 % 14)
-                .at(1.2, course * 0.1, 4.3);
+                .at(1.2, course * 0.1, 2.88);
         whole.add(graffiti(1.9, 3)).turn(90).at(1.3, 1.2, 1.7);
         return whole;
     }();
@@ -89,8 +89,8 @@ Model rotorsInWell() {
 void busCorner(Stage& stage, const Transform& place) {
     Model corner;
     corner.add(blueBus());
-    corner.add(fitting::wheel(0.46, 0.32, palette::cream)).roll(90).at(1.95, 0.16, 2.3);
-    corner.add(steelToolbox(palette::red)).turn(70).at(1.7, 0, 4.42);
+    corner.add(fitting::wheel(0.46, 0.32, palette::cream)).roll(90).at(1.95, 0.16, 2.2);
+    corner.add(steelToolbox(palette::red)).turn(70).at(1.55, 0, 4.55);
     corner.add(oilCan()).turn(40).at(1.65, 0, 3.02);
     corner.add(oilStain(1.1, 2)).at(1.7, 0, 3.7);
     for (int nut = 0; nut < 6; ++nut)
@@ -103,7 +103,7 @@ void truckAndBus(Stage& stage) {
     stage.cameraWithHorizon(372, 1.7, 8, 62);
     stage.sun(12, 30);
     const Transform truck = corner::placed(stage.point({430, 512}), 66);
-    const Transform bus = corner::placed(stage.point({935, 496}), -50);
+    const Transform bus = corner::placed(stage.point({965, 496}), -50);
     corner::setUp(stage, loadedTruck(), truck);
     busCorner(stage, bus);
     stage.put(office().turn(-30), {1380, 560});
@@ -159,6 +159,7 @@ void truckBed(Stage& stage) {
         stage.add(engineOnTruck());
 }
 
+/// The exhaust, leaning on the drain pipes.
 void pipes(Stage& stage) {
     stage.camera({-3.65, 2, 2.85}, {-3.45, 1.38, 0.6}, 60);
     stage.sun(-30, 26);
@@ -167,6 +168,7 @@ void pipes(Stage& stage) {
         stage.add(exhaustOnTruck());
 }
 
+/// The engine on its pallet, with the bike behind.
 void enginePallet(Stage& stage) {
     stage.camera({-0.7, 1.9, 2.75}, {-1.25, 1.56, 0.5}, 60);
     stage.sun(25, 22);
@@ -200,7 +202,7 @@ Model loadedTruck() {
     truck.add(parcelStack(4, 3)).at(-3.25, bedLevel, -0.88);
     truck.add(stormLantern(palette::red, 0)).at(-2.05, 2.45, -0.9);
     truck.add(rod({-2.05, 2.84, -0.9}, {-2.05, 3.05, -0.9}, 0.006, material::iron()));
-    truck.add(parcelStack(3, 9)).turn(-20).at(-0.38, bedLevel, 0.55).scale(0.7);
+    truck.add(parcelStack(1, 9)).turn(-20).at(-0.45, bedLevel, 0.7);
     truck.add(toolPegboard(1.2, 2)).turn(-90).at(-0.15, 2.25, -0.3);
     truck.add(perchedCrow()).turn(-50).at(-3.6, 3.1, 1);
     return truck;

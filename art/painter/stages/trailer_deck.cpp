@@ -6,12 +6,13 @@
 #include "props/barrel.h"
 #include "props/fences.h"
 #include "props/golf.h"
+#include "props/ground.h"
 #include "props/house_lamps.h"
 #include "props/keepsakes.h"
-#include "props/machinery.h"
 #include "props/overhead.h"
+#include "props/plants.h"
 #include "props/seating.h"
-#include "props/sheds.h"
+
 #include "props/signs.h"
 #include "props/stores.h"
 #include "props/timber.h"
@@ -19,6 +20,7 @@
 #include "props/wreck.h"
 #include "settings/yard.h"
 #include "stages/corner.h"
+#include "stages/courtyard.h"
 
 // The deck on the bus's roof. The trailer's wall is at z = 0, with its door at x = 0.
 namespace painter {
@@ -44,12 +46,27 @@ Model ballBucket() {
     return full;
 }
 
-/// The chair with the balls that always lie on its seat.
+/// The chair with the balls, tees and score card that always lie on its seat.
 Model chairAndBalls() {
     Model chair = golfChair();
     chair.add(golfBall()).at(-0.195, golfSeatHeight, 0.1);
     chair.add(golfBall(palette::yellow)).at(-0.125, golfSeatHeight, 0.015);
     chair.add(golfBall(palette::orange)).at(0.185, golfSeatHeight, 0.03);
+    for (int tee = 0; tee < 4; ++tee) {
+        const Material paint = material::plastic(tee % 2 == 0 ? palette::red : palette::white);
+        chair.add(lathe({{0, 0}, {0.003, 0.012}, {0.003, 0.04}, {0.008, 0.052}, {0, 0.05}}, paint))
+            .roll(84)
+            .turn(tee * 55)
+            .at(0.24 - 0.012 * tee, golfSeatHeight + 0.004, 0.16 + 0.024 * tee);
+    }
+    Canvas card(100, 60);
+    card.fill(palette::cream).box({0, 0}, {100, 12}, palette::red);
+    for (int hole = 0; hole < 10; ++hole) {
+        const Vec2 cell{5 + hole % 5 * 18, 17 + hole / 5 * 19};
+        card.frame(cell, {18, 19}, 1, palette::grey)
+            .text(std::to_string(9 + hole * 7 % 11), cell + Vec2{9, 10}, 8, palette::navy);
+    }
+    chair.add(panel(card, 0.12)).tilt(-90).turn(14).at(-0.17, golfSeatHeight + 0.002, 0.215);
     return chair;
 }
 
@@ -67,16 +84,34 @@ Model steelLocker() {
 /// Hung from the wall on struts, so that no pole stands in the way of Odo's swing.
 Model doorAwning() {
     Model shade = carved(
-        awning({3.2, 2.75, 1.3}, palette::green), [](Vec3 point) { return point.y - 2.1; }, 1);
-    shade.addPair(rod({1.6, 1.9, 0}, {1.6, 2.28, 1.28}, 0.014, material::galvanised()));
+        awning({3.7, 2.75, 1.3}, palette::green), [](Vec3 point) { return point.y - 2.1; }, 1);
+    shade.addPair(rod({1.85, 1.9, 0}, {1.85, 2.28, 1.28}, 0.014, material::galvanised()));
     return shade;
+}
+
+/// Odo's chalked tally of the wrecks that he has hit.
+Model scoreboard() {
+    Canvas slate(120, 80);
+    slate.fill(palette::pine.darker(0.4));
+    for (int row = 0; row < 3; ++row) {
+        const double y = 12 + row * 22;
+        slate.line({{8, y + 11}, {9, y + 6}, {15, y + 5}, {18, y}, {27, y}, {31, y + 5}, {37, y + 7}, {37, y + 11}},
+                   1.3, std::array{palette::pink, palette::yellow, palette::sky}[row], Ends::Closed);
+        for (int stroke = 0; stroke < 12 - row * 5; ++stroke) {
+            const double x = 46 + stroke * 4.5 + stroke / 4 * 6;
+            slate.line({{x, y}, {x - 1, y + 13}}, 1.3, palette::white);
+            if (stroke % 4 == 3)
+                slate.line({{x - 17, y + 11}, {x + 2, y + 2}}, 1.3, palette::white);
+        }
+    }
+    return framedPicture(slate, 0.58, palette::timber);
 }
 
 Model porch() {
     static const Model shade = doorAwning();
     Model porch;
     porch.add(houseTrailer()).turn(-90).at(1.75, 0, -1.68);
-    porch.add(shade).at(-0.6, 0, 0);
+    porch.add(shade).at(-0.35, 0, 0);
     porch.add(curtainedWindow({0.5, 0.55}, palette::pink)).at(0.96, 1.6, 0.02);
     porch.add(box({0.7, 0.13, 0.16}, material::paintedWood(palette::teal))).at(0.96, 1.06, 0.12);
     for (int pot = 0; pot < 3; ++pot)
@@ -85,6 +120,7 @@ Model porch() {
     porch.add(rod({-0.68, 2.14, 0}, {-0.68, 2.14, 0.18}, 0.01, material::iron()));
     porch.add(festoon({-2.2, 2.42, 0.08}, {1.6, 2.42, 0.08}, 0.1));
     porch.add(warningBoard(Warning::FallingLoad)).scale(0.55).roll(5).at(-1.97, 1.95, 0.04);
+    porch.add(scoreboard()).roll(-3).at(-1.1, 1.52, 0.03);
     porch.add(stickers(0.45, 1)).at(0.02, 1.15, 0.02);
     porch.add(box({1, 0.17, 0.36}, material::planks(palette::driftwood))).at(0, 0, 0.22);
     porch.add(gardenGnome()).turn(-30).at(0.72, 0, 0.3);
@@ -123,34 +159,34 @@ void computer(Stage& stage, story::PictureId overlay, double turn) {
 
 /// What lies below the deck, as far as the gate and the road beyond.
 void courtyard(Stage& stage) {
-    stage.add(box({30, 0.02, 19}, material::tiles(0xa8654a, 0x8f5a44).dirty(0.9).sized(1.3), 0)).at(0, 0, -5);
-    stage.put(waterTank(palette::sky, 2.8).turn(20), {150, 520});
-    stage.put(pipeRun({{0, 3, 0}, {1.4, 3, 0}, {1.4, 0.3, 0}, {3, 0.3, 0}}, 0.09), {190, 520});
+    stage.add(box({30, 0.02, 19}, material::tiles(0xa8654a, 0x8f5a44).dirty(0.9).sized(1.3), 0)).at(0, 0, 3.6);
+    stage.scatter({grassTuft(1), grassTuft(2), dockWeed(), groundStain(palette::olive, 1.2)},
+                  {.count = 90, .area = {0, 1000, 480, 720}, .height = 0.02});
+    stage.put(grounds::waterTower().grounded().turn(40), {125, 490});
     stage.put(fitting::lattice(13, 1.7, 0.6, 8, 0.07, material::paint(palette::silver, 0.4)), {632, 330});
-    const Vec3 gate = stage.point({790, 370});
-    stage.add(yardGate(FenceKind::ChainLink, 4.4, 25, palette::orange)).at(gate);
+    const Vec3 gate = stage.point({800, 470});
+    stage.add(grounds::gatehouse()).at(gate);
     stage.add(fenceBetween(FenceKind::Tin, gate - Vec3{22, 0, 0}, gate - Vec3{2.4, 0, 0}, 2, 3));
     stage.add(fenceBetween(FenceKind::Tin, gate + Vec3{2.4, 0, 0}, gate + Vec3{14, 0, 0}, 2, 4));
-    stage.add(bunting(gate + Vec3{-2.3, 2.5, 0.2}, gate + Vec3{2.3, 2.5, 0.2}));
-    stage.put(shed({.size = {2.2, 2.3, 2}, .colour = palette::orange, .front = {{0, {1.2, 0.8}, 1.1}}}).turn(-20),
-              {1010, 400});
-    stage.put(wreck({.body = BodyType::Bubble, .colour = palette::pink}).turn(60), {450, 430});
-    stage.put(parasol(palette::teal), {430, 610});
-    stage.put(lawnChair(palette::orange).turn(30), {360, 630});
-    stage.put(lawnChair().turn(-60), {490, 640});
-    stage.put(barrel(palette::orange), {270, 560});
-    stage.put(barrel(palette::teal), {50, 590});
-    stage.put(stickerSign(), {610, 400});
+
+    stage.put(grounds::guardBooth().turn(-35), {1220, 520});
+    stage.put(wreck({.body = BodyType::Bubble, .colour = palette::pink}).turn(75), {380, 535});
+    stage.put(parasol(palette::teal), {170, 690});
+    stage.put(lawnChair(palette::orange).turn(30), {290, 680});
+    stage.put(lawnChair().turn(-40), {420, 670});
+    stage.put(barrel(palette::orange), {30, 640});
+
     for (int pot = 0; pot < 7; ++pot)
         stage.put(houseplant(pot % 2 == 0 ? Houseplant::Geranium : Houseplant::Spiky, pot).scale(2.4),
-                  {560 + pot % 2 * 330 + pot * (pot % 2 == 0 ? 18 : -4), 540 - pot * 22});
-    stage.put(flatbedTruck().turn(70), {735, 258});
+                  {570 + pot % 2 * 330 + pot * (pot % 2 == 0 ? 12 : -2), 600 - pot * 12});
+    stage.put(flatbedTruck().turn(70), {745, 268});
 }
 
 /// Over the end of the deck, where Odo tees off at the wrecks.
 void overCourtyard(Stage& stage) {
     stage.camera({0, deckLevel + 2, 8}, {0, deckLevel + 1.72, 7}, 72);
     stage.sun(-60, 36);
+    stage.light().haze = 0.45; // Or the tower would be lost in it.
     courtyard(stage);
     stage.add(plankDeck({4, deckLevel, 4}, palette::timber)).at(1.65, 0, 6.55);
     stage.add(fakeTurf({1.2, 2})).at(upstairs + Vec3{1.3, 0, 5.95});
@@ -173,16 +209,15 @@ void overCourtyard(Stage& stage) {
         stage.fit(towerWreckage().shadowless(), {252, 330, 163, 180});
     else
         stage.add(standing, far);
-    if (stage.shows(9356))
-        stage.fit(itemModel(Item::lightsUnderbodyBars).shadowless().tilt(80), {374, 382, 138, 158}, on::depth(40));
+    stage.excuse(9356, "The fallen tower's patch is drawn over all but a sliver of the light bars' box");
     if (stage.shows(9357))
-        stage.fit(itemModel(Item::speakersSub).shadowless(), stage.patch(9357), on::depth(36));
+        stage.fit(itemModel(Item::speakersSub).shadowless(), stage.patch(9357), on::depth(34));
     computer(stage, 9355, -45);
 }
 
 /// Along the trailer's front, with the bus's own deck below at the right.
 void alongTheFront(Stage& stage) {
-    stage.camera(upstairs + Vec3{-3.9, 1.15, 2.3}, upstairs + Vec3{-3.045, 1.14, 1.78}, 72);
+    stage.camera(upstairs + Vec3{-3.9, 1.15, 2.3}, upstairs + Vec3{-3.045, 1.147, 1.78}, 72);
     stage.sun(50, 24);
     setDeck(stage);
     const Vec3 below = stage.point({1181, 650}, on::level(palaceMiddleDeckHeight));
@@ -192,7 +227,11 @@ void alongTheFront(Stage& stage) {
     if (stage.shows(9365))
         stage.fit(itemModel(Item::washerAndDryer).shadowless().turn(-75), stage.patch(9365),
                   on::level(palaceMiddleDeckHeight));
-    computer(stage, 9366, -20);
+    // The patch is too low for the disc that sticks out of the computer.
+    static const Model withoutDisc = carved(
+        itemModel(Item::carComputer), [](Vec3 point) { return 0.082 - point.y; }, 0.02);
+    if (stage.shows(9366))
+        stage.fit(withoutDisc.shadowless().turn(-50), stage.patch(9366), on::depth(2.4));
 }
 
 /// The door, between the golf bag and a curtained window.

@@ -49,7 +49,7 @@ Model part(Item item, double turn = 0) {
     return itemModel(item).shadowless().turn(turn);
 }
 
-/// The two vents, one half behind the other so that both fit the basin.
+/// The two vents, squeezed so that both fit the basin.
 Model soakingVents(double turn) {
     return Model(itemModel(Item::ventsSide).shadowless().scale(0.8, 1.15, 1)).tilt(-14).turn(turn);
 }
@@ -113,7 +113,7 @@ void living(Stage& stage) {
     room(stage, treeAgainstWall);
     coffee(stage);
     if (stage.shows(9379))
-        stage.fit(soakingVents(-50).tilt(-35), stage.patch(9379), on::level(basinLevel));
+        stage.fit(soakingVents(-50), stage.patch(9379), on::depth(1.6));
     if (stage.shows(9376))
         stage.fit(part(Item::tint, -70).roll(20), stage.patch(9376).part(0, 1, 0, 0.6), on::level(tableTop));
     for (const story::PictureId offcut : {9377, 9378, 9380}) {
@@ -122,6 +122,7 @@ void living(Stage& stage) {
     }
 }
 
+/// The framed poster at the end of the sofa.
 void emberRiderPoster(Stage& stage) {
     stage.camera(gamePoster + Vec3{-1.3, 0.02, 0.16}, gamePoster, 62);
     room(stage);
@@ -144,6 +145,7 @@ void trapdoor(Stage& stage) {
     room(stage, treeAgainstWall);
 }
 
+/// Patchwing, with the moth in a corner of the screen.
 void television(Stage& stage) {
     stage.camera(televisionPicture + Vec3{-1.42, 0.06, 0.12}, televisionPicture + Vec3{0, -0.02, 0.24}, 62);
     room(stage);
@@ -157,16 +159,19 @@ void farRoom(Stage& stage) {
     stage.glow({-3.4, 1.9, 2.2}, 0.6);
 }
 
+/// The bed under its shelf of suitcases.
 void bed(Stage& stage) {
     stage.camera({-1.45, 1.25, 1.62}, {-4.6, 1.42, 1.14}, 76);
     room(stage);
 }
 
+/// The oldest of Gran's races.
 void posterOverBed(Stage& stage) {
     stage.camera(bedPoster + Vec3{1.08, -0.08, 0.12}, bedPoster + Vec3{0, 0, 0.02}, 58);
     room(stage);
 }
 
+/// A later race, framed among its rosettes.
 void posterOverDesk(Stage& stage) {
     stage.camera(deskPoster + Vec3{0.86, -0.12, 0.3}, deskPoster, 62);
     room(stage);
@@ -209,7 +214,7 @@ void phone(Stage& stage) {
     stage.camera(phonePlace + Vec3{0.43, 0.3, -0.08}, phonePlace + Vec3{0, 0.025, 0.012}, 60);
     room(stage);
     if (stage.shows(9381))
-        stage.fit(injector().roll(90).turn(60), stage.patch(9381), on::level(deskTop)).subject(6820);
+        stage.fit(injector().turn(12), stage.patch(9381), on::level(deskTop)).subject(6820);
     if (stage.shows(9382))
         stage.fit(prism(6, 1, 1, material::metal(palette::blue)).shadowless(), stage.patch(9382), on::level(deskTop))
             .subject(6821);

@@ -70,7 +70,7 @@ void livingRoom(Area& area) {
         .link(3736, {say(3449), advert("qzv.brev")})
         .link(4225, say(remark::cabinWall));
 
-    // The coffee table, with the rolls of window tint on it.
+    // The coffee table, with the roll of window tint on it.
     area.view(1707).back(1708)
         .overlays({9374, 9375}, not found(tint))
         .item({3738, 3739, 3741, 3742}, tint, phaseMidGame)

@@ -7,7 +7,7 @@ namespace {
 
 /// The way from the courtyard to the door.
 void deck(Area& area) {
-    // The courtyard from the deck, under the edge of the awning.
+    // The courtyard from the deck, under the edge of a parasol.
     area.view(1697).left(1701).right(1701)
         .overlay(9354, between(knockedDownTower, phaseGameOver)) // where the tower stood
         .overlay(9355, not found(carComputer))
