@@ -121,9 +121,11 @@ void hutchesBeyond(Stage& stage) {
     stage.put(groundPatch(GroundKind::Grass, 13, 1), {640, 420});
     stage.put(rabbitHutch({.colour = palette::white, .width = 1.8}), {590, 432});
     stage.put(rabbitHutch({.colour = palette::orange, .width = 1.8}).turn(-15), {730, 425});
-    stage.put(strawBale(1).turn(10), {560, 472});
+    stage.put(strawBale(1).turn(10), {575, 472});
     stage.put(strawBale(2).turn(-20), {750, 478});
     stage.put(strawLitter({3, 2}), {650, 480});
+    stage.put(feedSack().turn(-20), {790, 505});
+    stage.put(carrotHeap(), {755, 512});
 }
 
 /// The passage to the hutch yard, between the work area and a shack.
@@ -155,7 +157,8 @@ void passage(Stage& stage) {
     atop(stage.shows(8906), Item::tabletMount, {590, 432}, 1.33);
     atop(stage.shows(13458), Item::lightsHeadlightsRadu, {730, 425}, 1.33);
     atop(stage.shows(13459), Item::stencilKit, {750, 478}, 0.38);
-    atop(stage.shows(8908) || stage.shows(13457), Item::lightsFogLamps, {560, 472}, 0.38);
+    atop(stage.shows(13457), Item::lightsFogLamps, {575, 472}, 0.38);
+    stage.excuse(8908, "It goes with the winch, and fog lamps that went with it would look as if they had been taken");
     if (stage.shows(8909))
         stage.put(itemModel(Item::chassisComplete).sized(3).shadowless().turn(12), {655, 480});
     if (stage.shows(8910))

@@ -19,7 +19,11 @@ Model groundSpray(double width, int seed);
 Model paintTins(int seed);
 /// Dandelions that got in the way of the spray gun.
 Model blueDandelions(int seed);
-/// A stained dust sheet on a rail between two feet, along x.
+/// A stained dust sheet that hangs from `size.y` almost to the ground, along x.
+Model dustSheet(Vec2 size, int seed = 0);
+/// The rail for it, between two feet.
+Model sheetRail(Vec2 size);
+/// The sheet on its rail.
 Model sprayScreen(Vec2 size, int seed = 0);
 /// About 3.4 wide and 3 deep, with trial colours all over its boards.
 Model shack(Colour, int seed);

@@ -146,18 +146,28 @@ Model blueDandelions(int seed) {
     return plant;
 }
 
-Model sprayScreen(Vec2 size, int seed) {
+Model dustSheet(Vec2 size, int seed) {
     Canvas stains(200, 100, 512);
     stains.fill(palette::cream).draw(sprayClouds(seed), {-15, 0}, {230, 120});
     const auto hang = [=](double u, double v) {
         return Vec3{(u - 0.5) * size.x, mix(size.y - 0.04, 0.12, v), 0.05 * sine(u * size.x * 900) * (0.4 + v)};
     };
+    Model sheet = surface(hang, 80, 6, material::cloth(palette::cream).printed(stains));
+    sheet.add(overspray(size.x, seed + 1, 0.1)).at(0, size.y * 0.6, 0);
+    return sheet;
+}
+
+Model sheetRail(Vec2 size) {
     const Material steel = material::paint(cyan, 0.3);
-    Model screen = surface(hang, 80, 6, material::cloth(palette::cream).printed(stains));
-    screen.add(overspray(size.x, seed + 1, 0.1)).at(0, size.y * 0.6, 0);
-    screen.add(rod({-size.x / 2 - 0.1, size.y, 0}, {size.x / 2 + 0.1, size.y, 0}, 0.022, steel));
-    screen.addPair(cylinder(0.025, size.y + 0.08, steel).at(size.x / 2 + 0.04, 0, 0));
-    screen.addPair(cylinder(0.17, 0.09, material::iron(0.4)).at(size.x / 2 + 0.04, 0, 0));
+    Model rail = rod({-size.x / 2 - 0.1, size.y, 0}, {size.x / 2 + 0.1, size.y, 0}, 0.022, steel);
+    rail.addPair(cylinder(0.025, size.y + 0.08, steel).at(size.x / 2 + 0.04, 0, 0));
+    rail.addPair(cylinder(0.17, 0.09, material::iron(0.4)).at(size.x / 2 + 0.04, 0, 0));
+    return rail;
+}
+
+Model sprayScreen(Vec2 size, int seed) {
+    Model screen = dustSheet(size, seed);
+    screen.add(sheetRail(size));
     return screen;
 }
 

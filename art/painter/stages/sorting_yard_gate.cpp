@@ -4,6 +4,8 @@
 #include "landmarks/fittings.h"
 #include "people/rabbit.h"
 #include "props/barrel.h"
+#include "props/crockery.h"
+#include "props/electronics.h"
 #include "props/fences.h"
 #include "props/ground.h"
 #include "props/house_lamps.h"
@@ -58,18 +60,57 @@ Model gateShack(Colour colour) {
     return shed({.size = {2.8, 2.5, 2.6}, .colour = colour, .front = {{0.4, {0.9, 0.8}, 1.1}}, .seed = 6}).anchored();
 }
 
-/// Two pallets, with hubcaps and the polishing things around the chrome kit's place.
+/// Lying on its back, 0.26 across.
+Model hubcap(const Material& finish, Colour badge) {
+    Model cap = ellipsoid({0.11, 0.04, 0.11}, finish).at(0, 0.01, 0);
+    cap.add(torus(0.118, 0.012, finish)).at(0, 0.012, 0);
+    cap.add(cylinder(0.035, 0.012, material::lacquer(badge), 0.004)).at(0, 0.044, 0);
+    cap.addRing(ellipsoid({0.008, 0.008, 0.022}, material::matte(palette::charcoal)).at(0, 0.036, 0.078), 10);
+    return cap;
+}
+
+/// An open tin of polish beside its lid.
+Model polishTin() {
+    const Material tin = material::paint(palette::teal, 0.05).sized(0.2);
+    Model polish = pipe(0.06, 0.055, 0.04, tin);
+    polish.add(cylinder(0.055, 0.03, material::matte(0xf0b8b0)));
+    polish.add(cylinder(0.063, 0.012, tin)).at(0.07, 0, 0.11);
+    polish.add(extrusion(star(4, 0.045, 0.012), 0.002, material::matte(palette::cream)))
+        .tilt(-90)
+        .at(0.07, 0.013, 0.11);
+    return polish;
+}
+
+/// Two pallets on which Odo polishes hubcaps: the rusty ones wait at the left, the bright ones dry at the right.
 Model polishingPallet() {
-    Model corner = palletStack(2, 3).scale(1.2, 1, 1.2);
-    corner.add(box({0.7, 0.16, 0.12}, material::wood(palette::driftwood))).at(-0.1, palletsTop, -0.22);
-    corner.add(oilTin(palette::blue)).turn(-20).at(0.6, palletsTop, -0.25);
-    corner.add(crumpled(box({0.2, 0.03, 0.24}, material::cloth(palette::yellow)), 0.02, 0.08))
+    const Model rusty = hubcap(material::steel(0.55).sized(0.25), palette::maroon);
+    const Model bright = hubcap(material::chrome(), palette::red);
+    Model top = box({0.7, 0.16, 0.12}, material::wood(palette::driftwood)).at(-0.1, 0, -0.22);
+    top.add(box({1.3, 0.006, 0.74}, material::plaid(palette::navy, palette::sky))).turn(-4).at(0, 0.002, -0.02);
+    top.add(bright).at(0.02, 0.008, 0.08);
+    top.add(oilTin(palette::blue)).turn(-20).at(0.66, 0, -0.33);
+    top.add(bright).tilt(50).turn(-15).at(0.6, 0.1, -0.17);
+    top.add(crumpled(box({0.2, 0.03, 0.24}, material::cloth(palette::yellow)), 0.02, 0.08))
         .turn(25)
-        .at(0.56, palletsTop, 0.16);
+        .at(0.58, 0.01, 0.1);
+    top.add(polishTin()).at(0.33, 0.008, 0.36);
+    top.add(coffeeMug(palette::white)).at(0.57, 0.008, 0.33);
+    top.addRow(rusty.at(-0.5, 0.008, 0.42), 3, {0.012, 0.028, -0.008});
+    top.add(rusty).at(-0.16, 0.008, 0.44);
+
+    Model corner = palletStack(2, 3).scale(1.2, 1, 1.2);
+    corner.add(top).at(0, palletsTop, 0);
+    corner.add(groundPatch(GroundKind::Grass, 2.6, 2)).at(0, 0, -0.4);
+    corner.add(tableRadio()).turn(-12).at(0.42, 0, -0.85);
+    corner.add(bottleCrates(1, 2)).turn(10).at(-0.35, 0, -0.95);
     corner.add(spareWheel(palette::cream)).tilt(-62).turn(25).at(-0.95, 0.04, 0.35);
     corner.add(bucket()).at(1, 0, -0.3);
+    corner.add(bright).tilt(70).turn(-30).at(1, 0.24, -0.3);
     corner.add(canSpill(0.5, 6, 3)).at(1, 0, 0.4);
-    corner.add(wildFlowers(2)).at(-0.8, 0, -0.5);
+    corner.add(wildFlowers(2)).at(-0.85, 0, -0.5);
+    corner.add(fern(1)).scale(0.6).at(-1.15, 0, -0.8);
+    corner.add(dockWeed(2)).at(0.95, 0, -0.8);
+    corner.add(grassTuft(3)).at(0.85, 0, 0.1);
     return corner.anchored();
 }
 
@@ -77,14 +118,26 @@ Model chromeKitOnPallet() {
     return itemModel(Item::kitChrome).tilt(22).at(-0.1, palletsTop + 0.11, 0.02);
 }
 
-/// What the gate shows of the paint yard from across the sorting yard. A dust sheet hides the middle of the car.
+/// What the gate shows of the paint yard from across the sorting yard.
 void paintYardFromAfar(Stage& stage, Vec3 work, Vec3 skip) {
     stage.add(groundPatch(GroundKind::Gravel, 13, 1)).at(work);
     stage.add(painting::groundSpray(8, 1)).at(work + Vec3{0, 0, 2});
     stage.add(painting::trestles()).at(work);
     stage.add(painting::container()).scale(0.7).at(work + Vec3{1.6, 0, -1.2});
     stage.add(painting::dumpster()).scale(0.6).at(skip);
-    stage.put(painting::sprayScreen({2.15, 2}, 3), {783, 468});
+}
+
+/// The dust sheet before the middle of the car, which is drawn aside once the paint is dry.
+void addDustSheet(Stage& stage) {
+    constexpr Vec2 rail{2.15, 1.9};
+    constexpr double hem = 0.42;
+    const Vec3 foot = stage.point({783, 468});
+    const Model sheet = painting::dustSheet({rail.x, rail.y - hem}, 3).shadowless();
+    stage.add(painting::sheetRail(rail)).at(foot);
+    if (stage.shows(9280) || stage.shows(9281) || stage.shows(9282))
+        stage.add(sheet).scale(0.12, 1, 1).at(foot + Vec3{0.44 * rail.x, hem, 0});
+    else
+        stage.add(sheet).at(foot + Vec3{0, hem, 0});
 }
 
 /// The gate from under the storage bay's roof, between the landing gear and the pallets.
@@ -114,6 +167,7 @@ void gateSide(Stage& stage) {
     beyond.boundary = 34;
     dressYard(stage, beyond);
 
+    addDustSheet(stage);
     if (stage.shows(9238))
         stage.add(chromeKitOnPallet()).at(pallets);
     if (stage.shows(9237))
@@ -133,7 +187,7 @@ void gateSide(Stage& stage) {
 
 /// The chrome kit, laid out for polishing.
 void chromePallet(Stage& stage) {
-    stage.camera({0.05, 1.55, 1.15}, {0, 0.3, 0}, 58, -3);
+    stage.camera({0.05, 1.5, 1.5}, {0, 0.3, -0.05}, 60, -3);
     stage.sun(-50, 42);
     stage.add(polishingPallet());
     dressGround(stage, yard);

@@ -131,7 +131,7 @@ void wheelArch(Stage& stage) {
                                 {CarPart::Antenna, CarPart::Exhaust})));
 }
 
-/// The car from below. The torch takes what it can reach, and leaves stubs.
+/// The car from below. The torch takes the muffler first; the front pipe comes down with the chassis.
 void underbody(Stage& stage) {
     stage.camera(lifted({0.95, -1.3, 0.3}), lifted({0.05, 0.2, 0.3}), 100, 20);
     stage.sun(30, 25);
@@ -139,15 +139,14 @@ void underbody(Stage& stage) {
     dressLiftBay(stage);
     const GameState state = carAfter(Flag::removedShocks);
     stage.add(onLift(projectCar(state, carPose(CarShot::Underside), {CarPart::Exhaust, CarPart::Chassis})));
-    const Model chassis = onLift(carPart(state, CarPart::Chassis));
-    const Model exhaust = onLift(carPart(state, CarPart::Exhaust));
-    if (stage.shows(9295)) {
-        stage.add(outsidePatches(stage, chassis, {9295}));
-        stage.add(outsidePatches(stage, exhaust, {9292, 9293, 9294, 9295}));
+    if (stage.shows(9295))
         return;
-    }
-    stage.add(chassis);
-    stage.add(stage.shows(9292) ? outsidePatches(stage, exhaust, {9292, 9293, 9294}) : exhaust);
+    stage.add(withinPatches(stage, onLift(carPart(state, CarPart::Chassis)), {9295}));
+    // The tail pipe rusted off long ago, just behind the muffler.
+    const Region muffler = stage.patch(9292);
+    const double end = stage.shows(9292) ? muffler.left + 12 : muffler.right - 40;
+    const auto beforeEnd = [&](Vec3 point) { return stage.metres(end - stage.camera().project(point).x, point); };
+    stage.add(carved(onLift(carPart(state, CarPart::Exhaust)), beforeEnd, 0.02).shadowless());
 }
 
 const Stages stages{{1684, lift}, {1683, roof}, {1686, wheelArch}, {1685, underbody}};

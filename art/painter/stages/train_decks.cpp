@@ -10,6 +10,7 @@
 #include "people/rabbit.h"
 #include "props/barrel.h"
 #include "props/crockery.h"
+#include "props/fences.h"
 #include "props/house_lamps.h"
 #include "props/keepsakes.h"
 #include "props/machinery.h"
@@ -22,6 +23,7 @@
 #include "props/workshop.h"
 #include "props/wreck.h"
 #include "stages/ferry.h"
+#include "stages/scrap_pile.h"
 
 // The train's decks and its workshop bays.
 namespace painter {
@@ -81,39 +83,55 @@ void addCatapultSite(Stage& stage, Vec3 site) {
     }
 }
 
+/// Odo's lookout at the rail: a coin telescope, and a barrel for his coffee.
+void addLookout(Stage& stage) {
+    stage.add(pile::coinTelescope()).turn(-108).at(onDeck(1.05, -3.45));
+    stage.add(barrel(palette::teal)).at(onDeck(1.1, -4.25));
+    stage.add(houseplant()).at(onDeck(1.15, -4.35, 0.88));
+    stage.add(coffeeMug(palette::white)).at(onDeck(0.95, -4.1, 0.88));
+    stage.add(bunting(onDeck(1.5, -5.9, 3.3), onDeck(1.5, 2.5, 3.9), 0.3).shadowless());
+}
+
+/// The scrap pile from above: the hazard shed, the plank fence behind the catapult, and the crane beyond the heaps.
+void addScrapPile(Stage& stage) {
+    const Vec3 flagTop = stage.point({506, 143}, on::depth(36));
+    stage.add(rod(flagTop * Vec3{1, 0, 1}, flagTop, 0.06, material::paint(palette::white)));
+    stage.add(fenceBetween(FenceKind::Planks, stage.point({300, 294}), stage.point({850, 290}), 2.6, 4, palette::sky));
+    stage.put(crawlerCrane({.boom = 55}).turn(-170), {1000, 296});
+    stage.put(scrapHeap(10, 5, 2), {880, 338});
+    stage.put(scrapHeap(7, 3.4, 4), {330, 322});
+    stage.put(pile::distantShed().turn(-70), {170, 358});
+    stage.put(wreckStack(4, 2).turn(20), {1190, 400});
+    stage.put(wreck({.body = BodyType::Van, .colour = palette::orange}).turn(25), {1060, 455});
+    stage.put(wreck({.body = BodyType::Bubble, .colour = palette::sky, .hood = 40}).turn(-30), {800, 470});
+    stage.put(scrapSkip(palette::yellow).turn(100), {830, 392});
+    stage.put(tirePile(3, 1.2, 2), {60, 470});
+    stage.put(pipeStack(), {230, 455});
+    stage.put(barrel(palette::red), {450, 440});
+    stage.put(junkFridge().turn(-70), {660, 450});
+    stage.put(junkWasher().turn(-100), {615, 458});
+    stage.put(spilledScrap(2.5, 1), {540, 490});
+    stage.put(groundPatch(GroundKind::Gravel, 13, 1), {640, 690});
+    stage.put(railTrack(30).at(0, -0.1, 0), {640, 570});
+}
+
 /// Over the rail to the scrap pile and the catapult.
 void overTheYard(Stage& stage) {
     const Vec3 eye = onDeck(-2.9, -2.1, 2.35);
     aim(stage, eye, eye + Vec3{1, 0, 0}, {640, 236}, 70);
-    stage.sun(-35, 45);
+    stage.sun(-48, 36);
     addTrain(stage);
-    stage.add(barrel(palette::teal)).at(onDeck(1.1, -3.9));
-    stage.add(houseplant()).at(onDeck(1.1, -3.9, 0.88));
-    stage.add(coffeeMug(palette::white)).at(onDeck(0.95, -3.72, 0.88));
-    const Vec3 flagTop = stage.point({506, 143}, on::depth(36));
-    stage.add(rod(flagTop * Vec3{1, 0, 1}, flagTop, 0.06, material::paint(palette::white)));
-    stage.put(crawlerCrane({.boom = 55}).turn(-170), {1000, 296});
-    stage.put(scrapHeap(12, 5, 2), {850, 335});
-    stage.put(scrapHeap(9, 3.4, 4), {290, 325});
-    stage.add(lakeBed::paleHoarding(12, 4.4)).turn(-90).at(stage.point({565, 328}));
-    stage.put(crate({1.4, 1.1, 1}), {222, 372});
-    stage.put(wreck({.body = BodyType::Van, .colour = palette::orange}).turn(25), {1050, 440});
-    stage.put(pipeStack(), {330, 450});
-    stage.put(tirePile(3, 1.2, 2), {70, 460});
-    stage.put(cableDrum().turn(40), {790, 450});
-    stage.put(spilledScrap(2.5, 1), {540, 480});
-    stage.put(plankStack().turn(70), {620, 440});
-    stage.put(barrel(palette::red), {450, 425});
-    stage.put(scrapSkip(palette::blue).turn(100), {820, 392});
+    addLookout(stage);
+    addScrapPile(stage);
     const Vec3 site = stage.point({540, 352});
-    stage.add(groundStain(0x7a4030, 13, 2)).at(site + Vec3{0, 0, 1});
     stage.keepClear(Bounds{site - Vec3{8, 0, 3.5}, site + Vec3{2, 3, 5.5}});
     stage.keepClear(Region{190, 255, 345, 390});
-    Yard far = yard;
-    far.backlot = Backlot::Scrap;
-    far.clearing = 42;
-    far.boundary = 62;
-    dressYard(stage, far);
+    stage.keepClear(Region{430, 700, 260, 360});
+    Yard far = pile::yard;
+    far.clearing = 66;
+    far.boundary = 84;
+    far.trees = 10;
+    pile::dress(stage, far);
     addCatapultSite(stage, site);
     if (stage.shows(9420))
         stage.fit(itemModel(Item::hoodRadu).shadowless().tilt(55).turn(-90), stage.patch(9420));

@@ -120,6 +120,18 @@ void addBelt(Stage& stage, const std::vector<story::PictureId>& removal, const s
         stage.add(within(stage, Part(perishedBelt(), enginePlace()), removal));
 }
 
+/// The shop crane, the stores and the things around the stand's place.
+void addEngineSurroundings(Stage& stage) {
+    static const Model stores = engineStores();
+    stage.add(stores, storesPlace());
+    stage.add(shopCrane()).scale(0.9).turn(-125).at(standPlace() + Vec3{0.85, 0, 1.5});
+    stage.add(flywheelEngine(palette::blue)).turn(200).at(onDeck(0.5, 10));
+    stage.add(oldWinch(palette::green)).turn(170).at(onDeck(-2, 10.9));
+    stage.add(crate({0.45, 0.66, 0.45})).turn(10).at(onDeck(-0.78, 6.1));
+    stage.add(oilCan(palette::yellow)).scale(1.4).turn(120).at(onDeck(-0.78, 6.05, 0.66)).subject(5421);
+    stage.add(tireStack(4, 1)).at(onDeck(0.9, 6.9));
+}
+
 void engineYard(Stage& stage) {
     addTrain(stage);
     addEngineCorner(stage);
@@ -130,10 +142,15 @@ void engineYard(Stage& stage) {
 void stand(Stage& stage) {
     aim(stage, onDeck(-1.95, 3.45, 1.4), enginePlace().point({0, 0.5, 0.45}), {508, 539}, 66);
     stage.sun(-25, 50);
-
-    engineYard(stage);
-    if (stage.shows(9479))
+    addTrain(stage);
+    addEngineSurroundings(stage);
+    dressYard(stage, yard);
+    if (stage.shows(
+            9479)) { // Empty, it is rolled back under the crane's hook, where the checklist tab does not hide it.
+        stage.add(engineStand()).turn(205).at(stage.point({515, 640}, on::level(standPlace().y))).subject(6095);
         return;
+    }
+    stage.add(engineStand().shadowless()).turn(180).at(standPlace()).subject(6095);
     GameState state = stage.state();
     const bool isCovered = state.get(Flag::installedRadiator);
     state.set(Flag::installedRadiatorPipe, isCovered);
@@ -221,15 +238,8 @@ Flag aboard::lastStep(const Stage& stage, const std::vector<std::pair<story::Pic
 }
 
 void aboard::addEngineCorner(Stage& stage) {
-    static const Model stores = engineStores();
     stage.add(engineStand()).turn(180).at(standPlace()).subject(6095);
-    stage.add(stores, storesPlace());
-    stage.add(shopCrane()).scale(0.9).turn(-125).at(standPlace() + Vec3{0.85, 0, 1.5});
-    stage.add(flywheelEngine(palette::blue)).turn(200).at(onDeck(0.5, 10));
-    stage.add(oldWinch(palette::green)).turn(170).at(onDeck(-2, 10.9));
-    stage.add(crate({0.45, 0.66, 0.45})).turn(10).at(onDeck(-0.78, 6.1));
-    stage.add(oilCan(palette::yellow)).scale(1.4).turn(120).at(onDeck(-0.78, 6.05, 0.66)).subject(5421);
-    stage.add(tireStack(4, 1)).at(onDeck(0.9, 6.9));
+    addEngineSurroundings(stage);
 }
 
 Model aboard::engineOnStand(GameState state) {

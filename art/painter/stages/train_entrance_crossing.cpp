@@ -14,10 +14,13 @@
 #include "props/house_lamps.h"
 #include "props/keepsakes.h"
 #include "props/overhead.h"
+#include "props/plants.h"
 #include "props/scrap.h"
 #include "props/seating.h"
 #include "props/signs.h"
 #include "props/stores.h"
+#include "props/timber.h"
+#include "props/wall_hangings.h"
 #include "props/workshop.h"
 #include "stages/fallen_tower.h"
 #include "stages/glimpse.h"
@@ -72,6 +75,8 @@ void trainAtTheCrossing(Stage& stage) {
     stage.add(yardTrain()).at(0, 0, wagonPitch / 2);
     stage.add(partsShelving(1.6, 5, 3, palette::red)).turn(90).at(-1.25, wagonFloorHeight, -1.3);
     stage.add(box({3, 2.6, 0.04}, material::planks(palette::tan))).at(0, wagonFloorHeight, -0.3);
+    stage.add(racePoster(0.62, 42)).turn(180).at(0.55, 3, -0.33);
+    stage.add(toolPegboard(1.2, 2)).turn(180).at(0.6, 2.1, -0.35);
     stage.add(pendantLamp(0.75, palette::red, 1.6)).at(0, 3.95, -1.5);
     stage.add(stormLantern(palette::red, 0.1)).at(side + 0.16, 2.55, -2.4);
     stage.add(rod({side - 0.1, 2.95, -2.4}, {side + 0.2, 2.95, -2.4}, 0.012, material::iron()));
@@ -90,12 +95,38 @@ void trainAtTheCrossing(Stage& stage) {
     stage.add(crate({0.6, 1.45, 0.8}, Lid::On, palette::driftwood)).at(1.2, wagonFloorHeight, 0.75);
 }
 
+/// The garden that has crept up around the steps, and the planks that lead through it.
+void stepsGarden(Stage& stage) {
+    stage.add(groundPatch(GroundKind::Grass, 4.2, 1)).at(2.9, 0, 1.2);
+    stage.add(groundPatch(GroundKind::Grass, 3.4, 4)).at(2.8, 0, -4.4);
+    for (int board = 0; board < 3; ++board) {
+        stage.add(box({2.1, 0.06, 0.27}, material::wood(palette::timber).dirty(0.4)))
+            .turn(board * 5 - 4)
+            .at(4.6 + board % 2 * 0.2, 0, -1.85 + board * 0.31);
+    }
+    int seed = 0;
+    for (const Vec3 bed : Path{{2.6, 0, -4.2}, {2.5, 0, -5.1}, {3.6, 0, -3.7}}) {
+        stage.add(tireStack(1, ++seed)).at(bed);
+        stage.add(wildFlowers(seed)).scale(1.5).at(bed);
+    }
+    stage.add(cableDrum(0.9).centred()).tilt(90).at(3.1, 0.27, 0.9);
+    stage.add(teaKettle()).at(3.2, 0.54, 0.75);
+    stage.add(houseplant(Houseplant::Geranium, 3)).at(3, 0.54, 1.1);
+    stage.add(parasol(palette::orange)).scale(0.85).at(2.9, 0, 1.6);
+    stage.add(puddle(1.9, 3)).at(4.9, 0, 0.6);
+    for (const Vec3 place : Path{{2.2, 0, 2.6}, {2.3, 0, 4.2}, {3.9, 0, 2.4}, {2.4, 0, 6.5}, {4.1, 0, -4.6}}) {
+        stage.add(fern(++seed)).scale(0.8).at(place);
+        stage.add(wildFlowers(seed)).at(place + Vec3{0.4, 0, 0.4});
+    }
+}
+
 /// The train from the ground, with the auction stage far off past its locomotive.
 void trainSide(Stage& stage) {
     const Vec3 eye{7.5, 1.7, -6.5};
     stage.camera(eye, eye + around(10, -26.6, -1.3), 75);
     stage.sun(-50, 32);
     trainAtTheCrossing(stage);
+    stepsGarden(stage);
     stage.put(pile::auctionStage().turn(165), {170, 305});
     stage.put(signalPost().turn(160), {420, 385});
     stage.put(pointLever().turn(150), {330, 560});
@@ -117,6 +148,7 @@ void steps(Stage& stage) {
     stage.camera({10.6, 2.7, -3.5}, {1.6, 1.2, -1.6}, 60);
     stage.sun(-38, 28);
     trainAtTheCrossing(stage);
+    stepsGarden(stage);
     stage.put(railTrack(14).at(0, -0.12, 0), {640, 735});
     stage.put(pointLever().turn(80), {170, 610});
     dressYard(stage, yard);
@@ -164,15 +196,22 @@ void auctionSide(Stage& stage) {
         stage.add(withinPatches(stage, outsidePatches(stage, standing(step), {9391}), {9392}));
 }
 
+/// The fallen tower behind the tank. A length of its shaft has reared up against the containers.
+Model wreckage(Stage& stage) {
+    Model wreckage = fallenTower().scale(0.62, 0.72, 0.62).at(stage.point({1105, 408}));
+    wreckage.add(towerWreckage(1)).scale(0.85, 0.62, 0.62).roll(27).at(stage.point({690, 424}) + Vec3{0, 1.05, 0});
+    return wreckage;
+}
+
 /// From the top of a wagon towards the tower: the tank and the tire pile, and what the fall strews among them.
 void towerSide(Stage& stage) {
     stage.cameraWithHorizon(250, 4.5);
-    stage.sun(-40, 34);
+    stage.sun(-30, 30);
     const Vec3 engine = stage.point({110, 590});
     stage.add(railTrack(40)).turn(186).at(engine);
     stage.add(dieselLocomotive()).turn(6).at(engine + Vec3{-0.3, 0, -3});
     stage.put(armyTank(-12).turn(18), {520, 590});
-    const Vec3 stack = stage.point({905, 455});
+    const Vec3 stack = stage.point({884, 455});
     stage.add(shippingContainer(palette::blue, 0, 0, 7.4)).turn(90).at(stack);
     stage.add(shippingContainer(palette::orange, 0, 0, 7.4)).turn(90).at(stack + Vec3{0.05, 2.6, 0});
     stage.put(tirePile(4.6, 2.6, 2), {800, 560});
@@ -190,7 +229,7 @@ void towerSide(Stage& stage) {
     heath::dress(stage, open);
 
     if (stage.shows(9403))
-        stage.add(withinPatches(stage, fallenTower().scale(0.5, 0.62, 0.62).at(stage.point({890, 392})), {9403}));
+        stage.add(withinPatches(stage, wreckage(stage), {9403}));
     else
         stage.put(partsTower().shadowless().scale(0.42), {890, 378});
     const auto landed = [&](story::PictureId overlay, const Model& part, Target place, double depth) {
@@ -198,7 +237,7 @@ void towerSide(Stage& stage) {
             stage.fit(part.shadowless(), place, on::depth(depth));
     };
     landed(9808, itemModel(Item::battery), stage.patch(9808), 30);
-    landed(9809, itemModel(Item::lightsUnderbodyBars).tilt(70).roll(25), {400, 440, 345, 372}, 26);
+    landed(9809, itemModel(Item::lightsUnderbodyBars).tilt(70).roll(25), {400, 440, 345, 372}, 40.5);
     landed(9406, itemModel(Item::radiator).tilt(-50), stage.patch(9406), 13.5);
     landed(9807, itemModel(Item::tiresRadu), {555, 620, 372, 420}, 27);
 }

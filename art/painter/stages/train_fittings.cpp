@@ -85,6 +85,30 @@ Model fusePanel() {
     return board;
 }
 
+Model beanTin(Colour colour, double rust) {
+    Canvas label(120, 44, 256);
+    label.box({0, 3}, {120, 38}, colour).text("BEANS", {60, 13}, 11, palette::cream, {.width = 38});
+    label.oval({60, 30}, {13, 8}, palette::cream).oval({55, 30}, {5, 3}, palette::orange, 25);
+    label.oval({65, 30}, {5, 3}, palette::orange, -30);
+    return cylinder(0.065, 0.16, material::paint(palette::silver, rust).sized(0.2).printed(label), 0.005);
+}
+
+/// A wall cupboard with open shelves in its middle for Odo's provisions. One tin is much older than the rest.
+Model larder(Vec3 size, Colour colour) {
+    const Material painted = material::paintedWood(colour, 0.2), bare = material::wood();
+    const double doorWidth = 0.42, open = size.x - 2 * doorWidth;
+    Model larder = box({open, size.y, 0.02}, painted.coloured(colour.darker(0.3))).at(0, 0, -size.z / 2);
+    larder.addPair(cupboard({doorWidth, size.y, size.z}, colour).at((size.x - doorWidth) / 2, 0, 0));
+    larder.addRow(box({open, 0.035, size.z}, bare).at(0, 0.02, 0), 3, {0, (size.y - 0.055) / 2, 0});
+    const Model tin = beanTin(palette::red, 0.02);
+    const int tins = static_cast<int>(open / 0.145);
+    const Vec3 first{(1 - tins) * 0.0725, 0.055, size.z / 2 - 0.075}, next{0.145, 0, 0};
+    larder.addRow(tin.at(first), tins - 1, next);
+    larder.add(beanTin(palette::mustard, 0.4)).at(first + next * (tins - 1));
+    larder.addRow(tin.at(first + Vec3{0, (size.y - 0.055) / 2, 0}), tins, next);
+    return larder;
+}
+
 Model staging() {
     const Material yellow = material::paint(palette::yellow, 0.2);
     Model stage = plankDeck({24, wagonFloorHeight, 3.5}, palette::timber.faded(0.35), 1).turn(90).at(-3.32, 0, 0);
@@ -143,7 +167,7 @@ Model leftBay() {
     room.add(driversDesk()).turn(10).at(-1.15, 0, 0.5);
     room.add(potbellyStove(Fire::Lit, wallHeight)).at(-0.08, 0, 0.6);
     room.add(fusePanel()).at(1.08, 0.85, 0.04);
-    room.add(cupboard({1.6, 0.75, 0.35}, palette::cream)).at(0.9, 1.55, 0.22);
+    room.add(larder({1.6, 0.75, 0.35}, palette::cream)).at(0.9, 1.55, 0.22);
     room.add(smallPartsRow(1.4, 4)).at(0.9, 2.3, 0.25);
     room.add(finnedMotor(palette::red)).turn(-12).at(0.85, 0, 1.05);
     room.add(crate({0.3, 0.5, 0.3})).at(-0.43, 0, 0.95);
@@ -159,7 +183,7 @@ Model leftBay() {
 Model rightBay() {
     Model room = bay();
     room.add(vendingMachine()).turn(-8).at(1.1, 0, 0.48);
-    room.add(cupboard({1.9, 0.8, 0.35}, palette::mint)).at(-0.48, 1.6, 0.22);
+    room.add(larder({1.9, 0.8, 0.35}, palette::mint)).at(-0.48, 1.6, 0.22);
     room.add(crate({0.62, 0.22, 0.62})).at(0.26, 0, 0.45);
     room.add(barrel(palette::yellow, 0.2)).scale(0.9).at(0.26, 0.22, 0.45);
     room.add(tableRadio()).turn(-10).at(0.26, 1.01, 0.45);
@@ -185,7 +209,7 @@ Model rightBay() {
 Model engineStores() {
     Model stores = steelWall(3.7);
     stores.add(partsShelving(1.25, 4, 5, palette::navy)).at(-0.58, 0, 0.27);
-    stores.add(cupboard({1.4, 0.62, 0.35}, palette::cream)).at(-0.48, 1.72, 0.22);
+    stores.add(larder({1.4, 0.62, 0.35}, palette::cream)).at(-0.48, 1.72, 0.22);
     stores.add(floorDrill()).turn(12).at(-1.52, 0, 0.42);
     stores.add(rollingToolChest()).turn(-6).at(1.25, 0, 0.4);
     stores.add(rollingToolChest()).scale(0.92, 0.55, 0.85).turn(-6).at(1.25, 0.95, 0.37);
