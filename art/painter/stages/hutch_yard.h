@@ -54,6 +54,8 @@ Model wheelInBarrow();
 
 Model greenhouse();
 Model intakesInGreenhouse();
+/// The side hutch, with its office bay over the origin and the computer still locked.
+Model lockedOffice();
 
 /// The shed with its wall at z = 0, the hutches and the barrel before it, and the alley at its left.
 Model shedSide();

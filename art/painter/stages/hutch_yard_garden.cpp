@@ -254,6 +254,12 @@ Model greenhouse() {
     return built;
 }
 
+Model lockedOffice() {
+    Model office = buildSideHutch();
+    office.add(computer(false));
+    return office;
+}
+
 Model intakesInGreenhouse() {
     return itemModel(Item::turboIntakes).centred().scale(1.6).roll(25).at(intakesPlace + Vec3{0, 0, 0.08});
 }

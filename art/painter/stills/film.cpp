@@ -12,7 +12,7 @@ namespace {
 
 /// The cast have large heads, and the coupe has a low roof.
 constexpr double seatedScale = 0.9;
-constexpr Vec3 seatCushion = car::seat + Vec3{0, -0.08, 0.08};
+constexpr Vec3 seatCushion = car::seat + Vec3{0, -0.03, 0.08};
 
 } // namespace
 
@@ -81,6 +81,16 @@ Model driver(Actor actor, Mood mood, double glance) {
     pose.nod = 0;
     pose.glance = glance;
     return actor(pose, mood).scale(seatedScale).at(seatCushion);
+}
+
+Model driverLeaningOut(Actor actor, Mood mood, double glance) {
+    Pose pose = pose::driving({-0.1, 0.4, 0.36});
+    pose.lean = 4;
+    pose.nod = -4;
+    pose.glance = glance;
+    pose.cock = 14;
+    pose.left = {{0.42, 0.84, -0.16}, Grip::Fist, {0, 0, 1}};
+    return actor(pose, mood).scale(seatedScale).roll(-27).at(seatCushion + Vec3{0.24, 0.1, 0.04});
 }
 
 Model passenger(Actor actor, Mood mood, double glance) {

@@ -29,6 +29,8 @@ Model confetti(Vec3 reach, int count);
 using Actor = Model (*)(const Pose&, Mood);
 /// Somebody at the coupe's wheel, in the car's own space.
 Model driver(Actor, Mood, double glance = 0);
+/// The same, with the head and a fist out of the window.
+Model driverLeaningOut(Actor, Mood, double glance);
 Model passenger(Actor, Mood, double glance = 0);
 /// Leaning into something whose back is at z = 0, with the hands at this height.
 Model pusher(Actor, Mood, double height, double glance = 0);

@@ -16,21 +16,21 @@ namespace {
 
 /// The yard at sundown, with the coupe waiting in it. The maker's logo and the small print lie over its dark foot.
 void splash(Stage& stage) {
-    stage.camera({0, 0.9, 8}, {0, 2.1, 0}, 62);
-    evening(stage, 105, 13);
+    stage.camera({0, 1.2, 7.4}, {0, 1.85, 0}, 62);
+    evening(stage, -62, 17);
     stage.light().dusk = 1;
     stage.light().skySeed = 7;
     stage.light().vignette = 0.4;
     stage.effects().darkFoot = 210;
-    stage.add(projectCar(carAt(CarStage::Wreck))).turn(-48).at(1.5, 0, 1.2);
-    stage.add(runawayRabbit(RabbitPose::Standing, -20)).at(1.7, car::roofTop.y - 0.02, 1.1);
-    stage.add(clearing::crane(42, 3)).turn(-75).at(8, 0, -13);
-    stage.add(partsTower()).at(-21, 0, -58);
+    stage.add(projectCar(carAt(CarStage::Wreck))).turn(-52).at(1.6, 0, 0.6);
+    stage.add(runawayRabbit(RabbitPose::Standing, -20)).scale(1.2).at(1.4, car::roofTop.y - 0.04, 0.8);
+    stage.add(clearing::crane(42, 3)).turn(-75).at(10.5, 0, -17);
+    stage.add(partsTower()).at(-17, 0, -64);
     stage.add(wreckStack(4, 2)).turn(60).at(-7, 0, -6);
     stage.add(barrel(palette::red)).at(4.1, 0, 1.6);
     stage.add(stormLantern(palette::teal, 0.5)).at(4.1, 0.88, 1.6);
-    stage.add(lampPost(4.5, Bulbs::Lit)).turn(60).at(-4.4, 0, -3);
-    stage.add(stringLights({-4.4, 4.2, -3}, {7, 4.4, -8}, 0.9));
+    stage.add(lampPost(4.5, Bulbs::Lit)).turn(60).at(-5.7, 0, -3);
+    stage.add(stringLights({-5.7, 4.2, -3}, {7, 4.4, -2}, 0.9));
     stage.add(wheelingCrows(7, 5, 2)).at(-8, 17, -30);
     Yard around = clearing::yard;
     around.clearing = 20;
@@ -47,7 +47,7 @@ void landing(Stage& stage) {
     constexpr Vec3 grip{-0.33, 1.25, 0.22};
     Model mechanic = wren(pose::brandishing(grip), Mood::Pleased);
     mechanic.add(itemModel(Item::wrench).sized(0.42).centred()).roll(12).at(grip + Vec3{-0.02, 0.1, 0});
-    stage.put(mechanic.turn(-24), {1125, 800});
+    stage.put(mechanic.turn(-24), {1115, 830});
     stage.put(barrel(palette::red), {1265, 640});
     stage.put(runawayRabbit(RabbitPose::Sitting, -20).turn(-20), {1245, 468}, on::level(0.88));
 

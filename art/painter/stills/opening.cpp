@@ -35,10 +35,10 @@ const Yard village{.ground = GroundKind::Grass,
 
 /// Gran flat out over a crest, shedding a hubcap.
 void granAtSpeed(Stage& stage) {
-    stage.camera({4.3, 1.15, 3.7}, {0, 0.72, 0.1}, 60, -7);
+    stage.camera({3.5, 1.25, 3.7}, {0.2, 0.85, 0.45}, 58, -7);
     stage.sun(-25, 26);
     Model racer = coupeInItsPrime({.lights = true, .workLight = true, .windowsDown = true});
-    racer.add(driver(youngGran, Mood::Delighted, 42));
+    racer.add(driverLeaningOut(youngGran, Mood::Delighted, 30));
     stage.add(racer).tilt(-4).at(0, 0.2, 0).named(Effects::followed);
     stage.add(ellipsoid({0.2, 0.04, 0.2}, material::chrome()))
         .aim({1, 0.5, 0.4})
@@ -60,7 +60,7 @@ Model podiumStep(const std::string& placing, double height) {
 
 /// Gran with the cup, and Odo one step down, as ever.
 void podium(Stage& stage) {
-    stage.camera({0.3, 1.35, 6}, {0, 1.42, 0}, 58, 2);
+    stage.camera({0.3, 1.5, 5.2}, {0, 1.5, 0}, 58, 2);
     stage.sun(-30, 32);
     stage.add(podiumStep("1", 1));
     stage.add(podiumStep("2", 0.8)).at(-1.12, 0, 0);
@@ -118,21 +118,22 @@ void towedAway(Stage& stage) {
     stage.add(warningSign(Warning::Arrow)).turn(170).at(-3.2, 0, -3);
     forestRoad(stage, 5);
     plume(stage, {-0.8, 0.1, -1.8}, {-2, 0.6, -6}, 0.9);
-    plume(stage, {0.9, 0.1, -1.8}, {1.4, 0.3, -4}, 0.5);
+
     stage.light().haze = 2.2;
     stage.effects().fade = 0.6;
 }
 
 /// Wren finds the car, one switch away from the jaws.
 void overTheCrusher(Stage& stage) {
-    stage.camera({0, 1.2, 15}, {0, 3.7, 0}, 66);
+    stage.camera({0, 0.9, 15}, {0, 3.5, 0}, 66);
     evening(stage, -55, 24);
     stage.add(carCrusher()).turn(12).at(0.3, 0, -1.2);
     const Model coupe = Model(projectCar(carAt(CarStage::Wreck)).at(-car::roofTop)).tilt(7).roll(8).turn(-68);
     stage.add(underTheCrane(coupe, {0.4, 7.3, 1.8}, -55));
-    Pose aghast = pose::pointing(32);
-    aghast.glance = 10;
-    stage.add(wren(aghast, Mood::Startled)).turn(125).at(-1.75, 0, 11.2);
+    Pose aghast{.lean = -6, .nod = -22};
+    aghast.right = {{-0.2, 1.5, -0.04}, Grip::Open, {1, 0, 0}};
+    aghast.left = {{0.2, 1.5, -0.04}, Grip::Open, {-1, 0, 0}};
+    stage.add(wren(aghast, Mood::Startled)).turn(140).at(-1.6, 0, 10.9);
     stage.add(partsTower()).at(-27, 0, -50);
     stage.add(wreckStack(6, 1)).turn(60).at(-8, 0, -1);
     stage.add(cubedCar(palette::red, 1)).turn(20).at(3.4, 0, 7);
@@ -168,7 +169,7 @@ void oneEyeOpen(Stage& stage) {
     asking.nod = 10;
     asking.glance = -15;
     asking.left = {{0.2, 1, 0.38}, Grip::Open, {0, 1, 0}};
-    atOdosChair(stage, {0.35, 1.25, 2.55}, {-0.25, 1.02, 0}, Mood::OneEyeOpen,
+    atOdosChair(stage, {0.35, 1.25, 2.8}, {-0.12, 1.06, 0}, Mood::OneEyeOpen,
                 wren(asking, Mood::Puzzled).turn(100).at(-1, 0, 0.25));
 }
 

@@ -32,12 +32,12 @@ void crusherClearing(Stage& stage) {
 
 /// Wren, thoroughly pleased with an empty shell.
 void gutted(Stage& stage) {
-    stage.camera({0.2, 1.5, 5.8}, {0, 0.72, 0}, 56);
+    stage.camera({0.2, 1.5, 5.8}, {0, 0.8, 0}, 56);
     stage.sun(-40, 28);
     stage.add(projectCar(carAt(CarStage::Gutted), {.hood = 55, .workLight = true})).turn(-32).at(1.2, 0, -0.6);
     Pose proud = pose::handsOnHips();
     proud.right = {{-0.34, 1.16, 0.24}, Grip::ThumbUp, {1, 0, 0}};
-    stage.add(wren(proud, Mood::Delighted)).turn(22).at(-1.2, 0, 2.3);
+    stage.add(wren(proud, Mood::Delighted)).turn(22).at(-0.85, 0, 2.7);
     stage.add(carPart(carAt(CarStage::Wreck), CarPart::Engine).grounded()).turn(50).at(-2.6, 0, 0.2);
     stage.add(steelToolbox(palette::red)).turn(-20).at(1.7, 0, 1.9);
     crusherClearing(stage);
@@ -49,9 +49,12 @@ Model peppermintTin() {
     const Material enamel = material::lacquer(palette::teal);
     Model tin = pipe(0.065, 0.003, 0.03, enamel);
     tin.add(cylinder(0.064, 0.015, material::steel(0)));
-    tin.add(cylinder(0.066, 0.006, enamel)).tilt(70).at(0, 0.09, -0.088);
+
     Canvas swirl(20, 20, 96);
-    swirl.fill(palette::white).polygon(star(5, 10, 2.5, {10, 10}), palette::red);
+    swirl.disc({10, 10}, 10, palette::white).polygon(star(5, 10, 2.5, {10, 10}), palette::red);
+    Model lid = cylinder(0.066, 0.006, enamel);
+    lid.add(panel(swirl, 0.06)).tilt(-90).at(0, 0.007, 0);
+    tin.add(lid).tilt(55).at(0, 0.078, -0.1);
     Model mint = cylinder(0.019, 0.012, material::plastic(palette::white).dirty(0), 0.004);
     mint.add(panel(swirl, 0.025)).tilt(-90).at(0, 0.0125, 0);
     tin.addRing(mint.at(0, 0.02, 0.04), 6);
@@ -75,7 +78,7 @@ Model odosNote() {
 
 /// What was in the glovebox.
 void peppermints(Stage& stage) {
-    stage.camera({0.1, 1.48, 3.6}, {0, 1.24, 2}, 50);
+    stage.camera({0.1, 1.48, 3.85}, {0, 1.28, 2}, 50);
     stage.sun(-35, 28);
     Pose reading{.glance = 16, .nod = 8, .cock = -8};
     reading.right = {{-0.22, 1.12, 0.3}, Grip::Open, {0, 1, 0}};
@@ -91,7 +94,7 @@ void peppermints(Stage& stage) {
 
 /// The forks take the weight.
 void forksUnder(Stage& stage) {
-    stage.camera({0, 1, 7.2}, {0, 0.85, 0}, 58);
+    stage.camera({-1.2, 0.6, 6.9}, {0.3, 0.9, 0}, 58, -3);
     stage.sun(-35, 28);
     stage.add(forkliftCarrying(CarStage::Gutted, 0.42, Mood::Determined)).turn(-98).at(1.6, 0, 0.8);
     plume(stage, {2.8, 1.4, 0.6}, {3.8, 2.6, 0}, 0.6, 0x77747a);
@@ -101,30 +104,35 @@ void forksUnder(Stage& stage) {
 
 /// Across the yard, past a cone that has already been hit. It serves two journeys, so it shows the end of neither.
 void underWay(Stage& stage) {
-    stage.camera({8, 2.7, 4.2}, {0, 0.85, 0.8}, 56, 3);
+    stage.camera({7.4, 2.5, 2.6}, {0, 0.95, 0.8}, 58, 3);
     evening(stage, -25, 26);
-    stage.add(forkliftCarrying(CarStage::Gutted, 0.9, Mood::Pleased)).named(Effects::followed);
+    stage.add(forkliftCarrying(CarStage::Gutted, 0.45, Mood::Pleased)).named(Effects::followed);
     stage.add(trafficCone()).roll(60).turn(40).at(1.7, 0.35, -1.6).named(Effects::followed);
-    stage.add(hutchRabbit(1, RabbitPose::Hopping)).scale(1.3).turn(10).at(1.4, 0.15, 4.4).named(Effects::followed);
+    stage.add(hutchRabbit(1, RabbitPose::Hopping)).scale(1.3).turn(10).at(0.4, 0.25, 4.2).named(Effects::followed);
     stage.add(sorting::baleWall(3, 3, 1)).turn(80).at(-5, 0, -4);
     stage.add(scrapHeap(7, 3.2, 2)).at(-7, 0, 3);
     layTrail(stage, {{0, 0, -25}, {0, 0, 0}, {0, 0, 20}}, 4);
     dressYard(stage, {.accent = palette::red, .seed = 2});
     wheelDust(stage, {0, 0, 0.5}, 0.8);
+    // The car has wheels on the first journey and none on the second.
+    for (const double z : {1.1, 3.3}) {
+        plume(stage, {2.6, 0.4, z}, {1.4, 0.35, z - 0.4}, 0.75);
+    }
     travel(stage, 0.004);
 }
 
 /// Nothing left to take off.
 void bareShell(Stage& stage) {
-    stage.camera({3.4, 0.9, 6.6}, {0.5, 1.5, 0.9}, 62);
-    stage.sun(-10, 26);
+    stage.camera({-2.6, 0.9, 6.6}, {0, 1.55, 0.9}, 60);
+    stage.sun(25, 24);
     stage.add(sorting::liftBay());
     stage.add(sorting::onLift(projectCar(carAt(CarStage::Stripped), {.pitLight = true})));
     Pose steadying = pose::handsOnHips();
     steadying.nod = -12;
-    steadying.left = {{0.34, 1.62, 0.02}, Grip::Pointing};
-    stage.add(wren(steadying, Mood::Pleased)).turn(50).at(-1.1, 0, 2.7);
-    stage.add(tireStack(4, 1)).at(-2.3, 0, 3.2);
+    steadying.left = {{0.19, 0.88, 0.04}, Grip::Fist};
+    steadying.right = {{-0.34, 1.64, -0.1}, Grip::Pointing};
+    stage.add(wren(steadying, Mood::Pleased)).turn(-35).at(1.5, 0, 1.55);
+    stage.add(tireStack(4, 1)).at(-2.9, 0, 2.2);
     stage.add(carPart(carAt(CarStage::Gutted), CarPart::Chassis).grounded()).turn(100).at(0.6, 0, 3.6);
     Yard around = sorting::yard;
     around.clearing = 22;
@@ -183,11 +191,11 @@ void onABucket(Stage& stage) {
 
 /// Wren sets the last stand.
 void ontoTheStands(Stage& stage) {
-    stage.camera({-4.3, 0.75, 4.3}, {-0.3, 0.62, 0.4}, 56, -3);
+    stage.camera({4.2, 0.8, 4}, {0.3, 0.72, 0.4}, 56, -3);
     stage.sun(30, 26);
     Pose cranking = pose::kneeling();
-    cranking.glance = -55;
-    stage.add(wren(cranking, Mood::Determined)).turn(205).at(1.05, 0, 1.45);
+    cranking.glance = -50;
+    stage.add(wren(cranking, Mood::Determined)).turn(125).at(0.25, 0, 1.3);
     paintYard(stage, painting::carInWork(carAfter(Flag::phaseMidGame), {.pitLight = true}, 0.8));
     stage.effects().sharpTo = 8;
 }

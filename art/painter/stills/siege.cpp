@@ -16,7 +16,7 @@ namespace {
 
 /// The good parts, a long way up.
 void towerFromBelow(Stage& stage) {
-    stage.camera({13, 17, 17}, {-1, 23.2, 0}, 50, -8);
+    stage.camera({10, 20.5, 16}, {-1, 24.2, 0}, 54, -8);
     stage.sun(-35, 24);
     stage.add(partsTower());
     stage.add(wheelingCrows(9, 5, 3)).at(-5, 27, 2);
@@ -100,7 +100,7 @@ Canvas battlePlan() {
 
 void theSketch(Stage& stage) {
     constexpr double top = 0.8;
-    stage.camera({0, top + 1.02, 0.5}, {0, top, 0.07}, 56, 2);
+    stage.camera({0, top + 1, 0.42}, {0.02, top, 0.03}, 56, 2);
     stage.sun(-60, 42);
     stage.add(box({2, top, 1.6}, material::planks()));
     stage.add(panel(battlePlan(), 0.84)).tilt(-90).at(0, top + 0.003, -0.04);
@@ -115,43 +115,39 @@ void theSketch(Stage& stage) {
 
 /// Three beautiful seconds.
 void toiletInFlight(Stage& stage) {
-    stage.camera({3, 11.5, 16}, {-1, 6.5, 0}, 62, 6);
+    stage.camera({0, 1.2, 12}, {0, 3.7, 0}, 68, 4);
     stage.sun(-35, 30);
-    GameState built = stage.stateAt(Flag::installedWasherDryerSecured);
-    stage.add(catapult(built, 1)).turn(50).at(stage.point({230, 570}));
-    const Vec3 toilet = stage.point({800, 250}, on::depth(3.3));
-    stage.add(itemModel(Item::toilet).centred()).turn(55).roll(22).at(toilet).named(Effects::followed);
-    const Material paper = material::matte(palette::white).glowing(0.3);
-    const Vec3 cart = stage.point({270, 390}, on::depth(9));
-    stage
-        .add(surface(
-            [&](double along, double across) {
-                const Vec3 flutter{0, 0.5 * sine(along * 180) + 0.14 * along * sine(along * 1100), 0};
-                return mix(toilet, cart, along) + flutter + Vec3{0, across * 0.11, across * 0.05};
-            },
-            80, 1, paper))
-        .named(Effects::followed);
-    stage.put(perchedCrow().roll(-25).turn(-50), {1120, 200}, on::depth(6));
-    stage.add(wren(pose::cheering(), Mood::Delighted)).turn(30).at(stage.point({450, 520}));
-    stage.put(scrapHeap(10, 4, 3), {760, 480});
-    stage.put(scrapHeap(8, 3.4, 5), {1130, 600});
+    const Vec3 foot{-4.4, 0, -2.5};
+    stage.add(catapult(stage.stateAt(Flag::installedWasherDryerSecured), 1)).turn(70).at(foot).named(Effects::followed);
+    const Vec3 toilet = stage.point({880, 215}, on::depth(3));
+    stage.add(itemModel(Item::toilet).centred()).turn(60).roll(20).at(toilet).named(Effects::followed);
+    const Vec3 loose = stage.point({390, 190}, on::depth(6));
+    const auto paper = [&](double along, double across) {
+        const double flutter = 0.3 * sine(along * 180) + 0.16 * along * sine(along * 1100);
+        return mix(toilet, loose, along) + Vec3{0, flutter + across * 0.11, across * 0.05};
+    };
+    stage.add(surface(paper, 80, 1, material::matte(palette::white).glowing(0.3))).named(Effects::followed);
+    stage.put(wheelingCrows(5, 1.6, 2), {1150, 110}, on::depth(14));
+    stage.add(wren(pose::cheering(), Mood::Delighted)).turn(25).at(-0.6, 0, 6.6).named(Effects::followed);
+    stage.add(scrapHeap(10, 4, 3)).at(9, 0, -8);
     Yard around = pile::yard;
-    around.clearing = 36;
-    around.boundary = 48;
+    around.clearing = 22;
+    around.boundary = 38;
     pile::dress(stage, around);
-    stage.effects().streak = 0.012;
+    plume(stage, foot, foot + Vec3{-3, 0.8, 1}, 1.6);
+    stage.effects().streak = 0.006;
     stage.effects().streakTowards = {100, 520};
 }
 
 /// The tower lies down, and it rains parts.
 void towerFalls(Stage& stage) {
-    stage.camera({-10, 1.6, 40}, {-10, 8.5, 0}, 66, -3);
+    stage.camera({-11, 1.6, 40}, {-11, 9, 0}, 66, -3);
     evening(stage, 45, 24);
-    stage.add(partsTower(42));
+    stage.add(partsTower(50));
     const std::array parts{Item::nos, Item::toilet, Item::battery, Item::steeringWheel, Item::amp};
     Random random(4);
     for (int index = 0; index < 34; ++index) {
-        const Vec2 pixel{random.range(60, 640), random.range(90, 480)};
+        const Vec2 pixel{random.range(40, 520), random.range(190, 500)};
         const Vec3 tumble = random.within({1, 1, 1});
         const Model part = index < std::ssize(parts) ? itemModel(parts[index]).sized(0.9)
                            : index % 3 == 0          ? tire()

@@ -26,10 +26,10 @@ namespace {
 
 /// On her own wheels. It is shown before the haul and after it, so it could be anywhere.
 void ownWheels(Stage& stage) {
-    stage.camera({4.5, 0.55, 4.2}, {0, 0.42, 0.3}, 52, -3);
+    stage.camera({4.5, 0.7, 4.4}, {0, 0.58, 0.5}, 52, -3);
     evening(stage, -25, 20);
     stage.add(projectCar(carAt(CarStage::Rolling)));
-    stage.add(wren(pose::handsOnHips(), Mood::Pleased)).turn(60).at(-1.4, 0, 2.5);
+    stage.add(wren(pose::handsOnHips(), Mood::Pleased)).turn(50).at(-1.35, 0, 1.6);
     stage.add(steelToolbox(palette::red)).turn(30).at(1.8, 0, -1.4);
     dressYard(stage, {.ground = GroundKind::Gravel, .accent = palette::navy, .weeds = 0.6, .seed = 3});
     stage.effects().sharpTo = 8;
@@ -38,12 +38,12 @@ void ownWheels(Stage& stage) {
 /// The eleventh test of the light bars.
 void lightBars(Stage& stage) {
     constexpr Colour cyan = 0x4fe0ff;
-    stage.camera({-2.4, 0.75, 5.8}, {0, 0.5, 0}, 58);
+    stage.camera({-2.2, 0.85, 6.2}, {0.35, 0.6, 0}, 58);
     evening(stage, 150, 5);
     stage.light().dusk = 1;
     stage.light().sunStrength = 0.25;
     stage.light().fill = 0.55;
-    stage.light().exposure = 0.7;
+    stage.light().exposure = 0.85;
     corner::setUp(stage, painting::workArea());
     stage.add(projectCar(carAt(CarStage::Rolling), {.lights = true})).turn(-90).at(0, 0, 0.3);
     for (const double along : {-0.7, 0.0, 0.7}) {
@@ -58,7 +58,7 @@ void lightBars(Stage& stage) {
 void besideTheFerry(Stage& stage, double clearing) {
     stage.add(carFerry());
     stage.add(clinkerBoat()).roll(12).turn(50).at(9.5, 0, 13);
-    stage.add(markerBuoy()).roll(-14).at(-5.5, 0, 19);
+    stage.add(markerBuoy()).roll(-14).at(7.5, 0, 17);
     stage.add(fishingSmack()).turn(30).at(-13, 0, 6);
     for (int bed = 0; bed < 7; ++bed) {
         stage.add(lakeBed::reedBed(bed)).at(6 + 0.5 * (bed % 2), 0, 10 - bed * 2.9);
@@ -73,10 +73,10 @@ void besideTheFerry(Stage& stage, double clearing) {
 
 /// The only level floor at Torquemoor.
 void theFerry(Stage& stage) {
-    stage.camera({17, 4.6, 26}, {0, 2.2, 3}, 56);
+    stage.camera({16, 4.2, 28}, {0, 2.4, 6}, 56);
     evening(stage, 40, 20);
     stage.put(stockAnchor().roll(20).turn(30), {1120, 640});
-    stage.put(markerBuoy(palette::green).roll(12), {130, 650});
+
     besideTheFerry(stage, 40);
 }
 
@@ -99,7 +99,7 @@ Model haulage() {
 }
 
 void withAnEscort(Stage& stage) {
-    stage.camera({5.8, 1.2, 5.6}, {0, 0.55, 1.6}, 58);
+    stage.camera({5.2, 1.2, 5.8}, {0, 0.6, 1.9}, 58);
     evening(stage, -20, 24);
     stage.add(haulage());
     int seed = 2;
@@ -114,7 +114,7 @@ void withAnEscort(Stage& stage) {
 
 void upTheRamp(Stage& stage) {
     constexpr double slope = 15;
-    stage.camera({-6.2, 3, 21.5}, {0, 1.5, 13.8}, 56);
+    stage.camera({-4.2, 2.2, 22}, {0, 1.25, 14.4}, 56);
     evening(stage, -20, 24);
     Model climbing = projectCar(carAt(CarStage::Rolling));
     climbing.add(hutchRabbit(1, RabbitPose::Standing, -30)).at(0, car::roofTop.y - 0.02, -0.1);
@@ -126,7 +126,7 @@ void upTheRamp(Stage& stage) {
 /// A hundred miles an hour, standing still.
 void bodyDone(Stage& stage) {
     constexpr Vec3 deck{0, ferryDeckHeight, 0};
-    stage.camera(deck + Vec3{3.2, 0.7, 6.2}, deck + Vec3{0, 0.45, 1.6}, 58, -6);
+    stage.camera(deck + Vec3{3.2, 0.7, 6.2}, deck + Vec3{0, 0.65, 1.7}, 58, -6);
     evening(stage, 20, 27);
     stage.add(projectCar(carAt(CarStage::Dressed))).at(deck + Vec3{0, 0, 1});
     stage.add(wren(pose::handsOnHips(), Mood::Delighted)).turn(45).at(deck + Vec3{-1.75, 0, 3.2});
@@ -146,7 +146,7 @@ void onTheTrain(Stage& stage) {
 /// The coupe comes down onto the flatcar in its slings.
 void allAboard(Stage& stage) {
     constexpr Vec3 hook{0, 5, 6.5}, slung{0, 2.3, 6.5};
-    stage.camera({10, 2.6, 1.5}, {0, 2.9, 8}, 62);
+    stage.camera({4.6, 2.9, -1.2}, {0, 3, 7}, 60);
     evening(stage, -30, 24);
     stage.add(aboard::dressedCar()).tilt(-3).at(slung);
     for (int corner = 0; corner < 4; ++corner) {
@@ -155,7 +155,7 @@ void allAboard(Stage& stage) {
                            material::cloth(palette::orange)));
     }
     stage.add(rod(hook, hook + Vec3{0, 2, 0}, 0.03, material::iron()));
-    stage.add(wren(pose::waving(), Mood::Pleased)).turn(70).at(aboard::onDeck(0.9, 2.6));
+    stage.add(wren(pose::waving(), Mood::Pleased)).turn(110).at(aboard::onDeck(-0.9, 2.4));
     onTheTrain(stage);
 }
 
@@ -197,16 +197,16 @@ void odoRemembers(Stage& stage) {
 
 /// She roars, and the rabbits stand up.
 void firstStart(Stage& stage) {
-    stage.camera(aboard::onDeck(-4.3, 3.9, 1.15), aboard::onDeck(0, 0.7, 0.4), 60, 4);
-    evening(stage, 20, 30);
+    stage.camera(aboard::onDeck(1.3, 5.6, 1.2), aboard::onDeck(-0.45, 1.6, 0.6), 58, 4);
+    evening(stage, -15, 30);
     Model roaring = projectCar(carAt(CarStage::Running), {.lights = true, .workLight = true, .windowsDown = true});
-    roaring.add(driver(wren, Mood::Delighted, -45));
+    roaring.add(driverLeaningOut(wren, Mood::Delighted, 0));
     stage.add(roaring).roll(-1.5).at(aboard::carPlace());
     int seed = 0;
-    for (const Vec2 foot : {Vec2{170, 500}, {290, 530}, {860, 520}, {1010, 545}, {1130, 500}}) {
-        const Model rabbit = hutchRabbit(++seed, RabbitPose::Standing, foot.x < 640 ? 30 : -30);
-        stage.put(rabbit.turn(foot.x < 640 ? -10 : -90), foot, on::level(wagonFloorHeight));
+    for (const Vec2 foot : {Vec2{-1.05, 2.3}, {-1.45, 1.7}, {-1.95, 2.1}, {-2.35, 1.4}, {-1.5, 2.7}}) {
+        stage.add(hutchRabbit(++seed, RabbitPose::Standing, -15)).turn(50).at(aboard::onDeck(foot.x, foot.y));
     }
+    stage.add(odo(pose::cheering(), Mood::Delighted)).turn(35).at(aboard::onDeck(-2, -0.1));
     plume(stage, aboard::onDeck(-0.4, -2.1, 0.35), aboard::onDeck(-2.4, -3, 1.5), 1.1, 0xd9cfe0);
     onTheTrain(stage);
 }
