@@ -44,22 +44,42 @@ void Camera::performInitialSetup() {
 void Camera::cameraTakePictures() {
     if (!features_.useCamera)
         return;
+    listOfViewPictures_ = getViewIDs();
+    listOfViewPicturesIndex_ = 0;
+    returnViewID_ = state_.viewGet();
+    snapshots_.clear();
+    loadViewForPicture();
+}
+
+std::vector<story::ViewId> Camera::getViewIDs() {
     if (const story::PhotoWindow* photo = story::wantedPhoto(state_)) {
         state_.set(photo->taken);
         objectives_.objectiveShowCompleted(photo->objective);
     }
-    const story::ViewId view = state_.viewGet();
-    shutter_ = timers_.after(display_.pace(milisecondsBetweenPictures) / 2, [this, view] { takePicture(view); });
-    showView(view);
+    return {state_.viewGet()};
 }
 
-void Camera::takePicture(story::ViewId view) {
+void Camera::loadViewForPicture() {
+    showView(listOfViewPictures_.at(listOfViewPicturesIndex_.value()));
+    afterHalfAStep([this] { takePicture(); });
+}
+
+void Camera::takePicture() {
+    std::size_t& index = listOfViewPicturesIndex_.value();
     sound_.soundCameraClick();
-    const std::filesystem::path snapshot = device_.cachesFolder() / fmt::format("caps_{}.jpg", view);
-    screen_.capture(snapshot);
+    snapshots_.push_back(device_.cachesFolder() / fmt::format("caps_{}.jpg", listOfViewPictures_[index]));
+    screen_.capture(snapshots_.back());
+    if (++index < listOfViewPictures_.size())
+        return afterHalfAStep([this] { loadViewForPicture(); });
+
+    listOfViewPicturesIndex_.reset();
     setFrameAlpha(0);
-    showView(view);
-    sharing_.promptClientIFAndWhereTheyWantToSavePictures(snapshot);
+    showView(returnViewID_);
+    sharing_.promptClientIFAndWhereTheyWantToSavePictures(snapshots_);
+}
+
+void Camera::afterHalfAStep(std::function<void()> next) {
+    nextStep_ = timers_.after(display_.pace(milisecondsBetweenPictures) / 2, std::move(next));
 }
 
 void Camera::showView(story::ViewId view) {

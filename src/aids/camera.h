@@ -18,13 +18,17 @@ public:
 
     void cameraTakePictures();
     /// While this holds, the view takes no taps.
-    [[nodiscard]] bool cameraArePicturesInProgress() const { return shutter_.isPending(); }
+    [[nodiscard]] bool cameraArePicturesInProgress() const { return listOfViewPicturesIndex_.has_value(); }
 
     /// Lays the frame over what has been drawn, if a picture is being taken.
     void raiseFrame();
 
 private:
-    void takePicture(story::ViewId view);
+    /// The views of a run, which in this game is the current one alone. Completes the photo objective that it meets.
+    [[nodiscard]] std::vector<story::ViewId> getViewIDs();
+    void loadViewForPicture();
+    void takePicture();
+    void afterHalfAStep(std::function<void()> next);
     void showView(story::ViewId view);
     void setFrameAlpha(float alpha);
 
@@ -43,7 +47,13 @@ private:
     core::DisplayObject pictureTemplate_;
     core::DisplayObject pictureTextMain_;
     core::DisplayObject pictureTextSub_;
-    platform::Timer shutter_;
+
+    std::vector<story::ViewId> listOfViewPictures_;
+    /// The view that is being photographed; nothing between runs.
+    std::optional<std::size_t> listOfViewPicturesIndex_;
+    story::ViewId returnViewID_ = 0;
+    PhotoSharing::Snapshots snapshots_;
+    platform::Timer nextStep_;
 };
 
 } // namespace aids

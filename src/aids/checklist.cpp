@@ -86,10 +86,7 @@ void Checklist::createChecklistIconAndBack() {
 
     checklistIcon_ = display_.stage().rect(tabSize, unseen);
     display_.displayFloatObject(checklistIcon_, VerticalPlace::bottom, HorizontalPlace::center);
-    checklistIcon_.onTouchDown([this](platform::Point) {
-        log_.print("CHECKLIST ICON: Someone touched me.... ");
-        checklistShow();
-    });
+    checklistIcon_.onTouchDown([this](platform::Point) { handleChecklistIconTouchEvent(); });
     checklistIcon_.toBack();
 
     checklistTitle_ = display_.text({.text = messages_.messageGet(text::title),
@@ -99,16 +96,23 @@ void Checklist::createChecklistIconAndBack() {
     display_.displayFloatObject(checklistTitle_, VerticalPlace::bottom, HorizontalPlace::center, titleBelowScreen);
 }
 
+void Checklist::handleChecklistIconTouchEvent() {
+    log_.print("CHECKLIST ICON: Someone touched me.... ");
+    checklistShow();
+}
+
+void Checklist::handleAllBackEvent() {
+    if (canChecklistBeHidden())
+        checklistHide();
+}
+
 void Checklist::checklistShow() {
     if (!canChecklistBeShown())
         return;
     logHeading(log_, "CHECKLIST: Showing it.");
     ads_.adsIsInChecklist();
     redraw_.disableNextDisplayImages = true;
-    eventObject_ = display_.touchCatcher([this] {
-        if (canChecklistBeHidden())
-            checklistHide();
-    });
+    eventObject_ = display_.touchCatcher([this] { handleAllBackEvent(); });
     transitionChecklistUp();
 }
 

@@ -37,6 +37,8 @@ public:
 private:
     enum class Phase { closed, sliding, open };
 
+    void handleChecklistIconTouchEvent();
+    void handleAllBackEvent();
     void transitionChecklistUp();
     void transitionChecklistDown();
     void returnToGame();

@@ -82,13 +82,13 @@ void HintPages::addButtons(const story::Objective& objective, std::size_t page) 
         display_.displayFloatObject(button, VerticalPlace::bottom, HorizontalPlace::center, -buttonsAboveBottom,
                                     side * (gap + buttonSize.width / 2));
     };
-    addToRow(core::word::exit, -1, [this] { parts_.clear(); });
+    addToRow(story::word::exit, -1, [this] { parts_.clear(); });
     if (const std::size_t next = page + 1; next <= objective.hints.size())
         addToRow(next == objective.hints.size() ? lastText : nextText, 1,
                  [this, &objective, next] { doHints(objective, next); });
 
     auto& rate = add(
-        display_.createStockButton({.label = messages_.messageGet(core::word::rate),
+        display_.createStockButton({.label = messages_.messageGet(story::word::rate),
                                     .size = {rateButtonScale * buttonSize.width, rateButtonScale * buttonSize.height},
                                     .fontSize = rateButtonScale * buttonFontSize,
                                     .action = [this] {

@@ -34,40 +34,41 @@ void PhotoSharing::chooseShareLocations() {
     shareLocations_.push_back({"discard", 134});
 }
 
-void PhotoSharing::promptClientIFAndWhereTheyWantToSavePictures(const std::filesystem::path& snapshot) {
+void PhotoSharing::promptClientIFAndWhereTheyWantToSavePictures(const Snapshots& snapshots) {
     std::vector<core::Alerts::Choice> choices;
     for (const ShareLocation& location : shareLocations_)
-        choices.push_back({location.label, [this, key = location.key, snapshot] {
-                               processAnswerToWhateverTheSaidToIFAndWhereTheyWantToSavePictures(key, snapshot);
+        choices.push_back({location.label, [this, key = location.key, snapshots] {
+                               processAnswerToWhateverTheSaidToIFAndWhereTheyWantToSavePictures(key, snapshots);
                            }});
-    alerts_.ask(core::word::question, promptText, std::move(choices));
+    alerts_.ask(story::word::question, promptText, std::move(choices));
 }
 
-void PhotoSharing::processAnswerToWhateverTheSaidToIFAndWhereTheyWantToSavePictures(
-    std::string_view key, const std::filesystem::path& snapshot) {
+void PhotoSharing::processAnswerToWhateverTheSaidToIFAndWhereTheyWantToSavePictures(std::string_view key,
+                                                                                    const Snapshots& snapshots) {
     gameCenter_.gmCenterUnlockAchievement(photographerAchievement);
     if (key == "discard")
         return;
 
     std::string text = messages_.messageGet(shareText);
     if (key == "mail")
-        return sendOverEmail(text, snapshot);
+        return sendOverEmail(text, snapshots);
     if (key == "twitter")
         text += fmt::format(" {} #car #game {}", settings_.links.twitterHandle, settings_.links.shareLink);
-    shareSocialPlugin(key, text, snapshot);
+    shareSocialPlugin(key, text, snapshots);
 }
 
-void PhotoSharing::shareSocialPlugin(std::string_view service, const std::string& text,
-                                     const std::filesystem::path& snapshot) {
+void PhotoSharing::shareSocialPlugin(std::string_view service, const std::string& text, const Snapshots& snapshots) {
     noteInSimulator(fmt::format("Sharing stuff and {} only works on device and if set-up.", service));
-    outside_.share(
-        {.service = std::string(service), .message = text, .image = snapshot, .url = settings_.links.shareLink});
+    outside_.share({.service = std::string(service),
+                    .message = text,
+                    .image = snapshots.front(),
+                    .url = settings_.links.shareLink});
     callHome_.callHomeGameSharedOver(service);
 }
 
-void PhotoSharing::sendOverEmail(const std::string& text, const std::filesystem::path& snapshot) {
+void PhotoSharing::sendOverEmail(const std::string& text, const Snapshots& snapshots) {
     noteInSimulator("Sharing over email only works on device if set-up.");
-    outside_.composeMail({.subject = text, .body = text, .attachments = {snapshot}});
+    outside_.composeMail({.subject = text, .body = text, .attachments = snapshots});
     callHome_.callHomeGameSharedOver("email");
 }
 

@@ -14,12 +14,15 @@ namespace aids {
 /// Asks where a snapshot should go, and hands it to the share sheet or the mail program.
 class PhotoSharing {
 public:
+    /// At least one. A mail carries them all, a share sheet the first.
+    using Snapshots = std::vector<std::filesystem::path>;
+
     PhotoSharing(const platform::Platform& platform, const quarnel::BuildSettings& settings, core::Messages& messages,
                  core::Alerts& alerts, quarnel::CallHome& callHome, quarnel::GameCenter& gameCenter);
 
     /// Finds out which services this device can share to.
     void chooseShareLocations();
-    void promptClientIFAndWhereTheyWantToSavePictures(const std::filesystem::path& snapshot);
+    void promptClientIFAndWhereTheyWantToSavePictures(const Snapshots& snapshots);
 
 private:
     struct ShareLocation {
@@ -28,9 +31,9 @@ private:
     };
 
     void processAnswerToWhateverTheSaidToIFAndWhereTheyWantToSavePictures(std::string_view key,
-                                                                          const std::filesystem::path& snapshot);
-    void shareSocialPlugin(std::string_view service, const std::string& text, const std::filesystem::path& snapshot);
-    void sendOverEmail(const std::string& text, const std::filesystem::path& snapshot);
+                                                                          const Snapshots& snapshots);
+    void shareSocialPlugin(std::string_view service, const std::string& text, const Snapshots& snapshots);
+    void sendOverEmail(const std::string& text, const Snapshots& snapshots);
     void noteInSimulator(std::string note);
 
     platform::Outside& outside_;

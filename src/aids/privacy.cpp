@@ -1,5 +1,7 @@
 #include "aids/privacy.h"
 
+#include "story/common_messages.h"
+
 #include <fmt/core.h>
 
 namespace aids {
@@ -10,7 +12,6 @@ namespace {
 
 constexpr std::array<story::MessageId, 3> pageTexts{9084, 9238, 9239};
 constexpr story::MessageId pageLabel = 9240;
-constexpr story::MessageId closeLabel = 527;
 
 constexpr platform::Color dim = platform::Color::grey(0.1F, 0.9F);
 constexpr platform::Rect pageArea{60, 0, core::width - 120, core::height - 120};
@@ -39,7 +40,7 @@ void Privacy::show() {
         addPage(text);
     turnTo(0);
 
-    addButton(messages_.messageGet(closeLabel), closeFontSize, HorizontalPlace::right, -buttonsFromSide,
+    addButton(messages_.messageGet(story::word::close), closeFontSize, HorizontalPlace::right, -buttonsFromSide,
               [this] { hide(); });
     for (std::size_t page = 0; page < pageTexts.size(); ++page)
         addButton(fmt::format("{} {}", messages_.messageGet(pageLabel), page + 1), pageFontSize, HorizontalPlace::left,

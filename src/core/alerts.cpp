@@ -14,9 +14,9 @@ void Alerts::ask(story::MessageId title, story::MessageId text, std::vector<Choi
 }
 
 void Alerts::tell(story::MessageId text, const Placeholders& placeholders) {
-    dialogs_.showAlert({.title = messages_.messageGet(word::headsUp),
+    dialogs_.showAlert({.title = messages_.messageGet(story::word::headsUp),
                         .message = messages_.messageGet(text, placeholders),
-                        .buttons = {messages_.messageGet(word::ok)}});
+                        .buttons = {messages_.messageGet(story::word::ok)}});
 }
 
 } // namespace core

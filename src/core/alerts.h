@@ -1,7 +1,7 @@
 #pragma once
 
-#include "core/common_messages.h"
 #include "core/messages.h"
+#include "story/common_messages.h"
 
 namespace core {
 

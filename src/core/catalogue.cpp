@@ -3,6 +3,16 @@
 #include "story/data_file.h"
 
 namespace core {
+namespace {
+
+std::optional<int> faceNumber(const nlohmann::json& face) {
+    if (!face.is_string())
+        return face.get<int>();
+    const auto text = face.get<std::string>();
+    return text.empty() ? std::nullopt : std::optional(std::stoi(text));
+}
+
+} // namespace
 
 Catalogue Catalogue::load(const std::filesystem::path& resourceFolder, std::string_view languageCode) {
     const auto read = [&](std::string_view name, const auto& visit) {
@@ -12,9 +22,7 @@ Catalogue Catalogue::load(const std::filesystem::path& resourceFolder, std::stri
 
     Catalogue catalogue;
     read(languageCode, [&](int id, const nlohmann::json& text) { catalogue.texts[id] = text.get<std::string>(); });
-    read("expression", [&](int id, const nlohmann::json& face) {
-        catalogue.expressions[id] = face.is_string() ? std::stoi(face.get<std::string>()) : face.get<int>();
-    });
+    read("expression", [&](int id, const nlohmann::json& face) { catalogue.expressions[id] = faceNumber(face); });
     return catalogue;
 }
 

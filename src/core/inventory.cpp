@@ -1,6 +1,6 @@
 #include "core/inventory.h"
 
-#include "core/common_messages.h"
+#include "story/common_messages.h"
 
 namespace core {
 
@@ -25,8 +25,9 @@ constexpr platform::Size rateButtonSize{220, 90};
 constexpr float rateButtonFontSize = 24;
 constexpr platform::Point rateButtonPlace{centre.x, height - 40};
 
-constexpr story::MessageId restartLabel = 38;
 constexpr story::MessageId tryCombinationLabel = 4083;
+
+constexpr std::string_view refusal = "INVENTORY: Can't do anything during transition events.";
 
 } // namespace
 
@@ -54,6 +55,8 @@ void Inventory::itemDrop(std::optional<Item> item) {
 }
 
 void Inventory::inventoryShow(Purpose purpose) {
+    if (!canListBeShown())
+        return log_.print(refusal);
     performInitialShow([&] {
         purpose_ = purpose;
         transitionListIn();
@@ -61,6 +64,8 @@ void Inventory::inventoryShow(Purpose purpose) {
 }
 
 void Inventory::inventoryShowWhatsInHand(WithSound withSound) {
+    if (!canItemBeShown())
+        return log_.print(refusal);
     performInitialShow([&] {
         transitionItemIn();
         if (withSound == WithSound::yes)
@@ -69,11 +74,9 @@ void Inventory::inventoryShowWhatsInHand(WithSound withSound) {
 }
 
 void Inventory::performInitialShow(const std::function<void()>& bringIn) {
-    if (isMoving())
-        return log_.print("INVENTORY: Can't do anything during transition events.");
     return_.cancel();
     if (!eventObject_)
-        eventObject_ = display_.touchCatcher([] {});
+        eventObject_ = display_.touchCatcher([this] { handleTapEventBackOfInventory(); });
     redraw_.disableNextDisplayImages = true;
     bringIn();
     state_.set(story::Flag::seenInventory);
@@ -115,12 +118,13 @@ void Inventory::addChoosingButtons() {
                      {centre.x, buttonRowY});
     }
     const float spread = hasNetwork ? buttonSpreadWithNetwork : buttonSpread;
-    addButton(word::exit, buttonSize, buttonFontSize, {centre.x - spread, buttonRowY}, [this] { inventoryHide(); });
-    addButton(restartLabel, buttonSize, buttonFontSize, {centre.x + spread, buttonRowY}, [this] {
+    addButton(story::word::exit, buttonSize, buttonFontSize, {centre.x - spread, buttonRowY},
+              [this] { inventoryHide(); });
+    addButton(story::word::restart, buttonSize, buttonFontSize, {centre.x + spread, buttonRowY}, [this] {
         inventoryHide(Closing::immediate);
         hooks_.restartPressed();
     });
-    addButton(word::rate, rateButtonSize, rateButtonFontSize, rateButtonPlace, [this] {
+    addButton(story::word::rate, rateButtonSize, rateButtonFontSize, rateButtonPlace, [this] {
         hooks_.ratePressed();
         inventoryHide(Closing::immediate);
     });
@@ -129,7 +133,7 @@ void Inventory::addChoosingButtons() {
 void Inventory::addCombiningButtons() {
     addButton(tryCombinationLabel, buttonSize, buttonFontSize, {centre.x - buttonSpread, buttonRowY},
               [this] { applyCombination(); });
-    addButton(word::cancel, buttonSize, buttonFontSize, {centre.x + buttonSpread, buttonRowY},
+    addButton(story::word::cancel, buttonSize, buttonFontSize, {centre.x + buttonSpread, buttonRowY},
               [this] { inventoryHide(); });
 }
 
@@ -164,10 +168,7 @@ void Inventory::handleItemTap(Item item) {
 
 void Inventory::transitionItemIn() {
     itemPhase_ = Phase::moving;
-    itemUI_.emplace(display_, messages_, state_.itemEquipedGet(), [this] {
-        if (!isMoving())
-            inventoryHide();
-    });
+    itemUI_.emplace(display_, messages_, state_.itemEquipedGet(), [this] { handleTapEventBackOfInventory(); });
     display_.displayPushUpOverspillMasks();
     itemUI_->fadeTo(1, display_.pace(itemFadeInTime), [this] {
         itemPhase_ = Phase::shown;
@@ -175,19 +176,32 @@ void Inventory::transitionItemIn() {
     });
 }
 
+void Inventory::handleTapEventBackOfInventory() {
+    if (isItemShowing() && !isMoving())
+        inventoryHide();
+}
+
+Milliseconds Inventory::transitionItemOut() {
+    const Milliseconds time = display_.pace(itemFadeOutTime);
+    itemPhase_ = Phase::moving;
+    itemUI_->fadeTo(0, time, [this] { itemPhase_ = Phase::away; });
+    return time;
+}
+
+Milliseconds Inventory::transitionListOut() {
+    const Milliseconds time = display_.pace(listFadeOutTime);
+    listPhase_ = Phase::moving;
+    hooks_.listLeaving();
+    listUI_->slideOut(time, [this] { listPhase_ = Phase::away; });
+    return time;
+}
+
 void Inventory::inventoryHide(Closing closing) {
     std::optional<Milliseconds> wait;
-    if (itemPhase_ == Phase::shown) {
-        itemPhase_ = Phase::moving;
-        wait = display_.pace(itemFadeOutTime);
-        itemUI_->fadeTo(0, *wait, [this] { itemPhase_ = Phase::away; });
-    }
-    if (listPhase_ == Phase::shown) {
-        listPhase_ = Phase::moving;
-        wait = display_.pace(listFadeOutTime);
-        hooks_.listLeaving();
-        listUI_->slideOut(*wait, [this] { listPhase_ = Phase::away; });
-    }
+    if (canItemBeHidden())
+        wait = transitionItemOut();
+    if (canListBeHidden())
+        wait = transitionListOut(); // The slower of the two.
 
     if (closing == Closing::immediate) {
         returnToGame();

@@ -48,9 +48,18 @@ private:
     enum class Phase { away, moving, shown };
 
     [[nodiscard]] bool isMoving() const { return listPhase_ == Phase::moving || itemPhase_ == Phase::moving; }
+    [[nodiscard]] bool canListBeShown() const { return !isMoving(); }
+    [[nodiscard]] bool canItemBeShown() const { return !isMoving(); }
+    [[nodiscard]] bool canListBeHidden() const { return listPhase_ == Phase::shown; }
+    [[nodiscard]] bool canItemBeHidden() const { return itemPhase_ == Phase::shown; }
+
     void performInitialShow(const std::function<void()>& bringIn);
     void transitionListIn();
     void transitionItemIn();
+    /// Each returns how long it takes.
+    Milliseconds transitionListOut();
+    Milliseconds transitionItemOut();
+    void handleTapEventBackOfInventory();
     void addButton(story::MessageId label, platform::Size size, float fontSize, platform::Point place,
                    std::function<void()> action);
     void addChoosingButtons();

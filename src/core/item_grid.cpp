@@ -31,14 +31,13 @@ void ItemGrid::create() {
 void ItemGrid::updateItemList() {
     if (!table_)
         create();
+    table_.deleteAllRows();
     listed_.clear();
     for (const story::Item item : story::allItems)
         if (state_.carries(item))
             listed_.push_back(item);
 
-    table_.deleteAllRows();
-    const int rowCount = static_cast<int>((listed_.size() + itemCountPerRow_ - 1) / itemCountPerRow_);
-    for (int row = 1; row <= rowCount; ++row) {
+    for (int row = 1; row <= getItemsTableViewRowCount(); ++row) {
         table_.insertRow({.id = -2 * row, .height = rowHeight_ / spacersPerRowHeight});
         table_.insertRow({.id = row, .height = rowHeight_});
         table_.insertRow({.id = -2 * row + 1, .height = rowHeight_ / spacersPerRowHeight});
@@ -56,13 +55,22 @@ void ItemGrid::highlight(std::set<story::Item> items) {
     table_.scrollTo(offset);
 }
 
+int ItemGrid::getItemsTableViewRowCount() const {
+    return static_cast<int>((getItemsTableViewItemsToDisplayTotal() + itemCountPerRow_ - 1) / itemCountPerRow_);
+}
+
+std::span<const story::Item> ItemGrid::getItemsTableViewItemsToDisplayForGivenRow(int row) const {
+    const auto fromThere = std::span(listed_).subspan(static_cast<std::size_t>(row - 1) * itemCountPerRow_);
+    return fromThere.first(std::min(itemCountPerRow_, fromThere.size()));
+}
+
 void ItemGrid::renderItemListRow(platform::TableRow& row) {
     if (row.id < 1)
         return;
-    const std::size_t first = static_cast<std::size_t>(row.id - 1) * itemCountPerRow_;
+
     float x = (row.size.width - pictureSize_.width * static_cast<float>(itemCountPerRow_ - 1)) / 2;
-    for (std::size_t index = first; index < std::min(first + itemCountPerRow_, listed_.size()); ++index) {
-        renderCell(row, listed_[index], x);
+    for (const story::Item item : getItemsTableViewItemsToDisplayForGivenRow(row.id)) {
+        renderCell(row, item, x);
         x += pictureSize_.width;
     }
 }

@@ -4,6 +4,7 @@
 #include "platform/table_view.h"
 
 #include <set>
+#include <span>
 
 namespace core {
 
@@ -22,6 +23,10 @@ public:
 
 private:
     void create();
+    [[nodiscard]] std::size_t getItemsTableViewItemsToDisplayTotal() const { return listed_.size(); }
+    [[nodiscard]] int getItemsTableViewRowCount() const;
+    /// Rows count from 1.
+    [[nodiscard]] std::span<const story::Item> getItemsTableViewItemsToDisplayForGivenRow(int row) const;
     void renderItemListRow(platform::TableRow& row);
     void renderCell(platform::TableRow& row, story::Item item, float x);
 

@@ -61,10 +61,14 @@ int Messages::expression() {
     const auto entry = catalogue_.expressions.find(lastMessageIDRequested_);
     if (entry == catalogue_.expressions.end())
         return plainAfter("ERROR: This message " + message_ + " does not have a valid expression set.");
-    if (entry->second < 1 || entry->second > faceCount)
+    const std::optional<int> face = entry->second;
+    if (!face)
+        return plainAfter(fmt::format("ERROR: I ended up with a blank expression on last ID {} for message {}",
+                                      lastMessageIDRequested_, message_));
+    if (*face < 1 || *face > faceCount)
         return plainAfter(fmt::format("ERROR: I ended with an out of range expression value for ID {} for message {}",
                                       lastMessageIDRequested_, message_));
-    return entry->second;
+    return *face;
 }
 
 } // namespace core

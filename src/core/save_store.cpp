@@ -1,5 +1,7 @@
 #include "core/save_store.h"
 
+#include "quarnel/game_identity.h"
+
 #include <fmt/core.h>
 #include <sqlite3.h>
 
@@ -9,7 +11,6 @@ namespace core {
 namespace {
 
 constexpr const char* gameVersion = "8.0";
-constexpr const char* gameShortcode = "qzv.vorl";
 constexpr int waitForLockMilliseconds = 100;
 
 constexpr const char* createTable = "CREATE TABLE IF NOT EXISTS flags (flagKey TEXT NOT NULL UNIQUE, flagValue TEXT, "
@@ -173,7 +174,7 @@ bool SaveStore::saveKeyValue(const std::string& key, const StoredValue& value, S
         .bind(":f_value", text)
         .bind(":f_type", codeOf(type))
         .bind(":f_gameversion", gameVersion)
-        .bind(":f_gameshortcode", gameShortcode)
+        .bind(":f_gameshortcode", std::string(quarnel::gameGetShortcode()))
         .step();
     return true;
 }

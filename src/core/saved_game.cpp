@@ -4,7 +4,6 @@
 
 #include <fmt/core.h>
 
-#include <fstream>
 #include <utility>
 
 namespace core {
@@ -123,25 +122,14 @@ void SavedGame::offerToTryAgain(story::MessageId explanation) {
         if (stored_)
             onLateLoad_();
     };
-    alerts_.ask(word::headsUp, explanation,
-                {{text::tryAgain, tryAgain}, {word::exit, [this] { device_.requestExit(); }}});
+    alerts_.ask(story::word::headsUp, explanation,
+                {{text::tryAgain, tryAgain}, {story::word::exit, [this] { device_.requestExit(); }}});
 }
 
 void SavedGame::resetGame() {
     log_.print("RESET GAME: resetting resettable flags.");
     state_.reset();
     gameSave();
-}
-
-void SavedGame::gameDevDump() {
-    std::ofstream dump(device_.documentsFolder() / "debugdump.txt");
-    for (const SaveField& field : saveFields()) {
-        if (field.key.starts_with("_serverConfig"))
-            continue;
-        const std::string line = field.key + " = " + stringCastValue(field.read(state_)).value_or("nil");
-        log_.print(line);
-        dump << line << '\n';
-    }
 }
 
 } // namespace core

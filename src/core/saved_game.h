@@ -23,9 +23,6 @@ public:
     /// Back to a new game, saved at once.
     void resetGame();
 
-    /// Writes the state as assignments to the log and to debugdump.txt. For developers.
-    void gameDevDump();
-
 private:
     [[nodiscard]] story::GameState read();
     void writeChanges();

@@ -1,5 +1,7 @@
 #include "core/sound.h"
 
+#include "quarnel/replace_all.h"
+
 #include <fmt/core.h>
 
 namespace core {
@@ -35,12 +37,9 @@ void Sound::soundToggleMuteState() {
 }
 
 std::string Sound::soundGetMarkeAppropriateFileType(std::string_view path) const {
-    const bool usesOgg = settings_.market == quarnel::Market::windows;
-    const std::string_view from = usesOgg ? ".mp3" : ".ogg";
-    std::string converted(path);
-    for (auto at = converted.find(from); at != std::string::npos; at = converted.find(from, at))
-        converted.replace(at, from.size(), usesOgg ? ".ogg" : ".mp3");
-    return converted;
+    if (settings_.market == quarnel::Market::windows)
+        return quarnel::replaceAll(std::string(path), ".mp3", ".ogg");
+    return quarnel::replaceAll(std::string(path), ".ogg", ".mp3");
 }
 
 platform::AudioClipPointer Sound::soundLoad(std::string_view path) {

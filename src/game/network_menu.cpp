@@ -2,7 +2,6 @@
 
 namespace game {
 
-namespace word = core::word;
 using story::Flag;
 
 namespace {
@@ -23,10 +22,10 @@ void NetworkMenu::open() const {
     if (settings.market == quarnel::Market::apple)
         showAchievements();
     else if (gameCenter.isGCConnectActive())
-        alerts.ask(word::question, loggedInText,
-                   {{word::cancel}, {achievementsLabel, showAchievements}, {logOutLabel, logOut}});
+        alerts.ask(story::word::question, loggedInText,
+                   {{story::word::cancel}, {achievementsLabel, showAchievements}, {logOutLabel, logOut}});
     else
-        alerts.ask(word::question, logInText, {{word::no}, {word::yes, [this] { logIn(); }}});
+        alerts.ask(story::word::question, logInText, {{story::word::no}, {story::word::yes, [this] { logIn(); }}});
 }
 
 void NetworkMenu::logIn() const {

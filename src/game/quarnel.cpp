@@ -6,7 +6,6 @@
 
 namespace game {
 
-namespace word = core::word;
 using quarnel::Market;
 
 namespace {
@@ -15,16 +14,12 @@ constexpr story::MessageId quitTitle = 558;
 constexpr story::MessageId quitQuestion = 559;
 constexpr story::MessageId restartQuestion = 22;
 
-quarnel::Environment environmentOf(const platform::Device& device) {
-    return device.isSimulator() ? quarnel::Environment::simulator : quarnel::Environment::device;
-}
-
 } // namespace
 
 // clang-format off
 Quarnel::Quarnel(const quarnel::BuildSettings& settings, const platform::Platform& platform)
     : platform_(platform),
-      settings_(settings.inEffect(environmentOf(platform.device))),
+      settings_(settings.inEffect(platform.device.info().environment)),
       layout_(yard_, platform.device.resourceFolder()),
       services_(settings_, platform_, state_, *this),
 
@@ -39,7 +34,8 @@ Quarnel::Quarnel(const quarnel::BuildSettings& settings, const platform::Platfor
       viewPicture_(display_, [this](platform::Point point) { tapRules_.handleNormalTapEvent(point); }),
       arrows_(display_),
       icons_(display_, state_, errors_,
-             {.muteTouched = [this] { toggleMute(); }, .inventoryTouched = [this] { inventory_.inventoryShow(); }}),
+             {.muteTouched = [this] { handleMUTEIconTouchEvent(); },
+              .inventoryTouched = [this] { inventory_.inventoryShow(); }}),
       messageBox_(display_, messages_, errors_),
       inventory_(display_, platform.log, settings_, state_, messages_, sound_, redraw_, errors_, inventoryHooks()),
       cutScenes_(display_, platform.log, state_, messages_, sound_, redraw_, errors_,
@@ -125,7 +121,8 @@ void Quarnel::listenToBackKey() {
     if (settings_.market == Market::apple || settings_.market == Market::nook)
         return;
     platform_.device.onBackKey([this] {
-        alerts_.ask(quitTitle, quitQuestion, {{word::no}, {word::yes, [this] { platform_.device.requestExit(); }}});
+        alerts_.ask(quitTitle, quitQuestion,
+                    {{story::word::no}, {story::word::yes, [this] { platform_.device.requestExit(); }}});
     });
 }
 
@@ -157,7 +154,7 @@ void Quarnel::startServices() {
     networkMenu_.logInIfAllowed();
 }
 
-void Quarnel::toggleMute() {
+void Quarnel::handleMUTEIconTouchEvent() {
     sound_.soundToggleMuteState();
     services_.carousel.ensureCarouselMuteSynced();
     ambience_.soundPlayEnvironmental();
@@ -173,7 +170,8 @@ void Quarnel::newsClosedEvent() {
 }
 
 void Quarnel::gameRestartIfConfirmed() {
-    alerts_.ask(word::headsUp, restartQuestion, {{word::ok, [this] { gameRestart(); }}, {word::cancel}});
+    alerts_.ask(story::word::headsUp, restartQuestion,
+                {{story::word::ok, [this] { gameRestart(); }}, {story::word::cancel}});
 }
 
 void Quarnel::gameRestart() {

@@ -27,7 +27,7 @@ private:
     void listenToBackKey();
     void createInterface();
     void startServices();
-    void toggleMute();
+    void handleMUTEIconTouchEvent();
     void gameRestartIfConfirmed();
     /// Drops what is going on, and goes back to the splash page with the state that there is.
     void startOver();

@@ -55,7 +55,7 @@ public:
     void requestExit() { isExitRequested_ = true; }
     bool isExitRequested() const { return isExitRequested_; }
 
-    /// The handler is called when the back key is released, unless that dismisses an alert.
+    /// The handler is called when the back key is released, unless that closes an alert or the achievements screen.
     void onBackKey(std::function<void()> handler) { backKeyHandler_ = std::move(handler); }
     void backKeyReleased();
 

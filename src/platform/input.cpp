@@ -2,6 +2,7 @@
 
 #include "platform/device.h"
 #include "platform/dialogs.h"
+#include "platform/local_game_network.h"
 #include "platform/node.h"
 #include "platform/stage.h"
 
@@ -114,7 +115,7 @@ void Input::wheel(Point position, float notches) {
 }
 
 void Input::backKey() {
-    if (!dialogs_.dismiss())
+    if (!dialogs_.dismiss() && !gameNetwork_.dismiss())
         device_.backKeyReleased();
 }
 

@@ -8,6 +8,7 @@ namespace platform {
 
 class Device;
 class Dialogs;
+class LocalGameNetwork;
 class Stage;
 struct Node;
 
@@ -15,11 +16,13 @@ struct Node;
 /// drag.
 class Input {
 public:
-    Input(Stage& stage, Dialogs& dialogs, Device& device) : stage_(stage), dialogs_(dialogs), device_(device) {}
+    Input(Stage& stage, Dialogs& dialogs, LocalGameNetwork& gameNetwork, Device& device)
+        : stage_(stage), dialogs_(dialogs), gameNetwork_(gameNetwork), device_(device) {}
 
     void touch(const Touch& touch);
     /// Positive notches scroll towards the end of the content.
     void wheel(Point position, float notches);
+    /// Closes an alert or the achievements screen. The game hears of the key only when neither is open.
     void backKey();
 
 private:
@@ -39,6 +42,7 @@ private:
 
     Stage& stage_;
     Dialogs& dialogs_;
+    LocalGameNetwork& gameNetwork_;
     Device& device_;
     Gesture gesture_;
 };

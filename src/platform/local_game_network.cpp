@@ -43,7 +43,13 @@ void LocalGameNetwork::unlockAchievement(const std::string& id, CompletionBanner
 }
 
 void LocalGameNetwork::showAchievements() {
-    screen_ = makeAchievementsScreen(stage_, achievements_, unlocked_, [this] { screen_.reset(); });
+    screen_ = makeAchievementsScreen(stage_, achievements_, unlocked_, [this] { dismiss(); });
+}
+
+bool LocalGameNetwork::dismiss() {
+    const bool wasOpen = static_cast<bool>(screen_);
+    screen_.reset();
+    return wasOpen;
 }
 
 } // namespace platform

@@ -22,6 +22,8 @@ public:
     void unlockAchievement(const std::string& id, CompletionBanner banner) override;
     void showAchievements() override;
 
+    /// Closes the achievements screen. Returns false when it is not open.
+    bool dismiss();
     [[nodiscard]] const std::set<std::string>& unlocked() const { return unlocked_; }
 
 private:

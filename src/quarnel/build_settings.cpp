@@ -1,5 +1,7 @@
 #include "quarnel/build_settings.h"
 
+#include "platform/device.h"
+
 #include <array>
 
 namespace quarnel {
@@ -9,9 +11,9 @@ std::string_view nameOf(Market market) {
     return names[static_cast<std::size_t>(market)];
 }
 
-BuildSettings BuildSettings::inEffect(Environment environment) const {
+BuildSettings BuildSettings::inEffect(platform::Environment environment) const {
     BuildSettings settings = *this;
-    settings.simulatorTestConfig = simulatorTestConfig && devMode && environment == Environment::simulator;
+    settings.simulatorTestConfig = simulatorTestConfig && devMode && environment == platform::Environment::simulator;
     if (productionMode)
         settings.devMode = settings.betaMode = settings.simulatorTestConfig = false;
     settings.features.useNews = features.useNews && features.useBackbone && market != Market::nook;

@@ -5,14 +5,16 @@
 #include <optional>
 #include <string_view>
 
+namespace platform {
+enum class Environment;
+}
+
 namespace quarnel {
 
 /// The store that a build is made for.
 enum class Market { google, apple, amazon, samsung, nook, windows };
 
 [[nodiscard]] std::string_view nameOf(Market market);
-
-enum class Environment { device, simulator };
 
 /// Which optional features a build has. Each feature tests its own switch, so that its callers need not.
 struct Features {
@@ -41,12 +43,14 @@ struct BuildSettings {
     Features features;
     /// Look for the services' pictures, sounds and lists where the maker's older games keep them.
     bool olderAssetSet = false;
+    /// Lay the news out as the maker's older games do, which is what their packages are styled for.
+    bool olderGraphicsMode = false;
     ServerSettings server;
     LinkSettings links;
     StoreSettings stores;
 
     /// These settings as they take effect: a production build has no other mode, and news needs the backbone.
-    [[nodiscard]] BuildSettings inEffect(Environment environment) const;
+    [[nodiscard]] BuildSettings inEffect(platform::Environment environment) const;
 };
 
 } // namespace quarnel

@@ -3,6 +3,7 @@
 #include "platform/device.h"
 #include "platform/log.h"
 #include "quarnel/host.h"
+#include "story/common_messages.h"
 
 #include <fmt/core.h>
 
@@ -19,7 +20,6 @@ constexpr story::MessageId names = 12000;
 constexpr story::MessageId descriptions = 12020;
 constexpr story::MessageId unlocked = 12040;
 constexpr story::MessageId locked = 12041;
-constexpr story::MessageId close = 527;
 } // namespace message
 
 std::optional<GameNetworkProvider> providerOf(Market market) {
@@ -66,7 +66,7 @@ void GameCenter::updateLanguageStrings() {
     platform::AchievementList list{.title = host_.messageGet(message::title),
                                    .unlockedLabel = host_.messageGet(message::unlocked),
                                    .lockedLabel = host_.messageGet(message::locked),
-                                   .closeLabel = host_.messageGet(message::close)};
+                                   .closeLabel = host_.messageGet(story::word::close)};
     for (int number = 1; number <= achievementCount; ++number) {
         const auto [appleID, googleID] = achievement(number);
         list.entries.push_back({provider_ == GameNetworkProvider::apple ? appleID : googleID,

@@ -10,6 +10,7 @@
 #include "quarnel/other_games.h"
 #include "quarnel/replace_all.h"
 #include "quarnel/storefront.h"
+#include "story/common_messages.h"
 
 #include <fmt/core.h>
 
@@ -19,15 +20,8 @@ namespace quarnel {
 namespace {
 
 namespace message {
-constexpr story::MessageId ok = 10;
-constexpr story::MessageId headsUp = 11;
-constexpr story::MessageId yes = 12;
-constexpr story::MessageId no = 13;
-constexpr story::MessageId cancel = 29;
 constexpr story::MessageId maker = 27;
 constexpr story::MessageId searchTheStore = 26;
-constexpr story::MessageId comingSoon = 526;
-constexpr story::MessageId rate = 25;
 constexpr story::MessageId howDoYouLikeIt = 3294;
 constexpr story::MessageId notForMe = 3295;
 constexpr story::MessageId needsWork = 3296;
@@ -59,10 +53,10 @@ void OutsideLinks::openRateAppPrompting() {
         default: callHome_.callHomeRateGameButtonPressed(RatingAnswer::cancelled);
         }
     };
-    dialogs_.showAlert({host_.messageGet(message::rate),
+    dialogs_.showAlert({host_.messageGet(story::word::rate),
                         host_.messageGet(message::howDoYouLikeIt),
                         {host_.messageGet(message::notForMe), host_.messageGet(message::needsWork),
-                         host_.messageGet(message::loveIt), host_.messageGet(message::cancel)},
+                         host_.messageGet(message::loveIt), host_.messageGet(story::word::cancel)},
                         onAnswer});
 }
 
@@ -93,7 +87,7 @@ void OutsideLinks::openOtherGame(std::string_view code) {
     } else {
         log_.print(game == games.end() ? "MARKET: We don't have an ENTRY for the game. BAd!"
                                        : "MARKET: We just don't have something for this market.... yet!");
-        tell(message::headsUp, message::comingSoon);
+        tell(story::word::headsUp, story::word::comingSoon);
     }
     callHome_.callHomeInGameCarTapped(code);
 }
@@ -171,7 +165,7 @@ void OutsideLinks::openTindermothTwitterAfterPrompting() {
 void OutsideLinks::ask(story::MessageId title, story::MessageId question, std::function<void()> onYes) {
     dialogs_.showAlert({host_.messageGet(title),
                         host_.messageGet(question),
-                        {host_.messageGet(message::yes), host_.messageGet(message::no)},
+                        {host_.messageGet(story::word::yes), host_.messageGet(story::word::no)},
                         [onYes = std::move(onYes)](std::size_t button) {
                             if (button == 0)
                                 onYes();
@@ -179,7 +173,7 @@ void OutsideLinks::ask(story::MessageId title, story::MessageId question, std::f
 }
 
 void OutsideLinks::tell(story::MessageId title, story::MessageId text) {
-    dialogs_.showAlert({host_.messageGet(title), host_.messageGet(text), {host_.messageGet(message::ok)}});
+    dialogs_.showAlert({host_.messageGet(title), host_.messageGet(text), {host_.messageGet(story::word::ok)}});
 }
 
 } // namespace quarnel

@@ -12,7 +12,7 @@ Services::Services(const BuildSettings& settings, const platform::Platform& plat
                }),
       packages(settings, platform), storefront(settings, platform),
       links(settings, platform, host, callHome, storefront),
-      news(settings, platform, state, host, callHome, packages, storefront),
+      news(settings, platform, state, host, callHome, packages, storefront), ads(settings, callHome, news),
       carousel(settings, platform, host, callHome, packages, storefront, links, ads),
       serverConfig(settings, platform, state, host, callHome, packages, news, carousel),
       gamecenter(settings, platform.log, platform.device, platform.gameNetwork, host),

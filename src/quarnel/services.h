@@ -24,12 +24,12 @@ struct Services {
     /// Passes the host's language, and texts in it, on to all the services.
     void languageChosen();
 
-    Ads ads;
     CallHome callHome;
     Packages packages;
     Storefront storefront;
     OutsideLinks links;
     News news;
+    Ads ads;
     Carousel carousel;
     ServerConfig serverConfig;
     GameCenter gamecenter;

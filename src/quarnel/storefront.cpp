@@ -3,6 +3,7 @@
 #include "platform/dialogs.h"
 #include "platform/outside.h"
 #include "quarnel/host.h"
+#include "story/common_messages.h"
 
 namespace quarnel {
 namespace {
@@ -24,8 +25,8 @@ Storefront::Storefront(const BuildSettings& settings, const platform::Platform& 
 
 void Storefront::updateLanguageStrings(Host& host) {
     comingSoonTitle_ = host.messageGet(525);
-    comingSoonText_ = host.messageGet(526);
-    comingSoonClose_ = host.messageGet(527);
+    comingSoonText_ = host.messageGet(story::word::comingSoon);
+    comingSoonClose_ = host.messageGet(story::word::close);
 }
 
 bool Storefront::sells(const StoreIds& game) const {

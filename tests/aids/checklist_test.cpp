@@ -59,7 +59,7 @@ TEST(Checklist, HintPagesTurnToTheLastAndExitToTheView) {
             game.tapWords(page + 1 < pages.size() ? 18 : 19);
     }
     EXPECT_FALSE(game.showsWords(18) || game.showsWords(19));
-    game.tapWords(core::word::exit);
+    game.tapWords(story::word::exit);
     EXPECT_TRUE(game.showsView(1548));
     EXPECT_FALSE(game.showsText(lineOf(333)));
 }

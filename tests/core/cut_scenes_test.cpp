@@ -43,7 +43,7 @@ TEST(CutScenes, TheTowersSceneShowsOnceAndEndsWhenARedrawBuriesIt) {
     EXPECT_TRUE(game.state().get(Flag::towerHasBeenExplained));
 
     game.openInventory();
-    game.tapWords(core::word::exit);
+    game.tapWords(story::word::exit);
     game.advance(2200);
     EXPECT_TRUE(game.showsView(1574));
     EXPECT_TRUE(game.log.contains("CUTSCENES: Done with the cut scenes."));

@@ -65,7 +65,7 @@ TEST(Inventory, WhileItSlidesInItNeitherClosesNorOpensACloseUp) {
     TestGame game(stateAt(1547, {}, {drill, hand}));
     game.tap(support::spot::inventoryIcon);
     game.advance(400);
-    game.tapWords(core::word::exit);
+    game.tapWords(story::word::exit);
     game.tapPicture(picturePath(drill));
     game.advance(1000);
     EXPECT_TRUE(isOpen(game));

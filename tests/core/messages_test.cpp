@@ -1,3 +1,4 @@
+#include "support/package_files.h"
 #include "support/test_game.h"
 
 #include <gmock/gmock.h>
@@ -31,6 +32,15 @@ TEST(Messages, AMissingTextIsReportedAndLeavesTheFaceAsItWas) {
                 testing::ElementsAre("ERROR: receivd an invalid id 0 in quarnel.messageGet",
                                      "ERROR: Failed to load message with 7 for language ru in quarnel.messageGet",
                                      "ERROR: I ended with an out of range expression value for ID 2 for message odd"));
+}
+
+TEST(Messages, AFaceMayBeWrittenAsTextAndABlankOneDoesNotStopTheStart) {
+    const support::TempFolder resources;
+    support::writeFile(resources.path() / "messages/en.json", "{}");
+    support::writeFile(resources.path() / "messages/expression.json", R"({"1": "3", "2": ""})");
+    const auto faces = core::Catalogue::load(resources.path(), "en").expressions;
+    EXPECT_EQ(faces.at(1), 3);
+    EXPECT_EQ(faces.at(2), std::nullopt);
 }
 
 TEST(Messages, TheBubbleShowsOnceWithItsFaceAndPushesTheUpArrowDown) {

@@ -76,7 +76,7 @@ bool getsBackToTheView(TestGame& game) {
             continue;
         if (game.state().viewGet() == story::endView && !game.showsCutScene())
             return true; // The end screen is meant to stay.
-        for (const story::MessageId wayOut : {core::word::exit, 527, core::word::ok})
+        for (const story::MessageId wayOut : {story::word::exit, 527, story::word::ok})
             if (game.showsWords(wayOut) && attempt % 2 == 0)
                 game.tapWords(wayOut);
         if (reachesView({20.0F + static_cast<float>(attempt), 300}))
@@ -127,7 +127,7 @@ TEST(LongPlay, LeavesNothingBehindOnTheStage) {
         game.advance(400);
         game.tap(640, 130);
         game.advance(400);
-        game.tapWords(core::word::exit);
+        game.tapWords(story::word::exit);
         game.tapLink(4983);
         return game.objectCount();
     };

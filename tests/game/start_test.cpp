@@ -6,7 +6,7 @@
 namespace {
 
 using namespace story;
-using quarnel::Environment;
+using platform::Environment;
 using quarnel::Market;
 using support::english;
 using support::stateAt;

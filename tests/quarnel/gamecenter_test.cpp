@@ -54,6 +54,18 @@ TEST(GameCenter, LosesWhatIsReachedWhileLoggedOutAndListsTheRestInTheNextRun) {
     EXPECT_EQ(rig.objectCount(), 0U);
 }
 
+TEST(GameCenter, TheBackKeyClosesTheAchievementsScreenBeforeTheGameHearsOfIt) {
+    ServicesRig rig;
+    int heard = 0;
+    rig.device.onBackKey([&] { ++heard; });
+    rig.services.gamecenter.showAchievements();
+    rig.pressBack();
+    EXPECT_EQ(rig.objectCount(), 0U);
+    EXPECT_EQ(heard, 0);
+    rig.pressBack();
+    EXPECT_EQ(heard, 1);
+}
+
 TEST(GameCenter, DoesNothingWhenSwitchedOff) {
     RigOptions options = onMarket(Market::apple);
     options.settings.features.useGameCenter = false;

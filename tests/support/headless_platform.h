@@ -131,7 +131,6 @@ public:
     HeadlessDevice device;
     platform::Stage stage;
     platform::Dialogs dialogs{stage};
-    platform::Input input{stage, dialogs, device};
     RecordingAudio audio;
     RecordingOutside outside;
     RecordingScreen screen{stage};
@@ -139,6 +138,7 @@ public:
     InlineWorker worker{timers};
     platform::LocalGameNetwork gameNetwork{stage, device.documentsFolder()};
     platform::NativeEvents nativeEvents{device, worker};
+    platform::Input input{stage, dialogs, gameNetwork, device};
 };
 
 /// The paths or words alone, for matching against a list.

@@ -47,9 +47,8 @@ ServicesRig::ServicesRig(const RigOptions& options)
       realWeb_(options.certificateFile.empty() ? nullptr
                                                : std::make_unique<platform::CurlWeb>(timers, options.certificateFile)),
       realWorker_(realWeb_ ? std::make_unique<platform::ThreadWorker>(timers) : nullptr),
-      settings(options.settings.inEffect(device.isSimulator() ? quarnel::Environment::simulator
-                                                              : quarnel::Environment::device)),
-      state(options.state), services(settings, platformWithRealParts(), state, host) {
+      settings(options.settings.inEffect(device.info().environment)), state(options.state),
+      services(settings, platformWithRealParts(), state, host) {
     services.languageChosen();
 }
 

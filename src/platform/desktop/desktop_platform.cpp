@@ -142,7 +142,6 @@ private:
     Device device_;
     Stage stage_;
     Dialogs dialogs_{stage_};
-    Input input_{stage_, dialogs_, device_};
     Window window_;
     DesktopScreen screen_{window_, stage_, typesetter_, log_};
     DesktopAudio audio_;
@@ -151,6 +150,7 @@ private:
     ThreadWorker worker_{timers_};
     LocalGameNetwork gameNetwork_{stage_, device_.documentsFolder()};
     NativeEvents nativeEvents_{device_, worker_};
+    Input input_{stage_, dialogs_, gameNetwork_, device_};
 
     std::chrono::steady_clock::time_point start_;
     Point pointer_;

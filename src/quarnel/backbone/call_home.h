@@ -39,6 +39,7 @@ public:
     void callHomeExternalOther() { callHome("EXTERNAL_LINK", "OTHER"); }
     void callHomeSurveyRequested() { callHome("SURVEY", ""); }
     void callHomeUpgradeRequested() { callHome("UPGRADE_REQUESTED", ""); }
+    void callHomeAdsCycled(int count) { callHome("ADS_CYCLED", std::to_string(count)); }
     void callHomeInGameCarTapped(std::string_view code) { callHome("INGAME_CAR_TAPPED", code); }
     void callHomeNewsTapped(std::string_view code) { callHome("NEWS_TAPPED", code); }
     void callHomeCarouselTapped(std::string_view code) { callHome("CAROUSEL_TAPPED", code); }

@@ -14,6 +14,7 @@
 #include "quarnel/host.h"
 #include "quarnel/outside_links.h"
 #include "quarnel/storefront.h"
+#include "story/common_messages.h"
 
 #include <fmt/core.h>
 
@@ -33,8 +34,13 @@ struct EndPopupContent {
 
 EndPopupContent endPopupOf(const BuildSettings& settings) {
     if (settings.fullVersion)
-        return {107, 1631, 25, &OutsideLinks::openRateAppPrompting, 32, &OutsideLinks::openTindermothFacebook};
-    return {108, 2370, 14, &OutsideLinks::openFullVersion, 25, &OutsideLinks::openRateAppPrompting};
+        return {107,
+                1631,
+                story::word::rate,
+                &OutsideLinks::openRateAppPrompting,
+                32,
+                &OutsideLinks::openTindermothFacebook};
+    return {108, 2370, 14, &OutsideLinks::openFullVersion, story::word::rate, &OutsideLinks::openRateAppPrompting};
 }
 
 void shuffle(std::vector<platform::XmlNode>& entries, const platform::Clock& clock, platform::Device& dice) {
@@ -85,7 +91,7 @@ void Carousel::carouselUpdateLanguageStrings() {
     texts_ = {.title = host_.messageGet(109),
               .tapForInfo = host_.messageGet(118),
               .facebook = host_.messageGet(110),
-              .restart = host_.messageGet(38),
+              .restart = host_.messageGet(story::word::restart),
               .exit = host_.messageGet(111),
               .getFull = host_.messageGet(112),
               .getLite = host_.messageGet(113),
@@ -172,6 +178,7 @@ CarouselActions Carousel::actionsFor(CarouselPurpose purpose) {
             .leave = std::bind_front(&Carousel::leave, this, purpose),
             .endButton1 = std::bind_front(endPopup.action1, &links_),
             .endButton2 = std::bind_front(endPopup.action2, &links_),
+            .moreGames = moreGames_,
             .openStore = std::bind_front(&Carousel::loadVersionGeneric, this)};
 }
 
@@ -196,8 +203,12 @@ void Carousel::loadVersionGeneric(const CarouselGame& game, Edition edition) {
         return;
     }
     storefront_.openPage(ids);
+    letTindermothKnowCarouselAppWasTapped(game.shortcode.empty() ? ids.androidAppPackageName : game.shortcode);
+}
+
+void Carousel::letTindermothKnowCarouselAppWasTapped(std::string_view code) {
     platform_.log.print("CAROUSEL: Calling home to say that carousel image was taped!");
-    callHome_.callHomeCarouselTapped(game.shortcode.empty() ? ids.androidAppPackageName : game.shortcode);
+    callHome_.callHomeCarouselTapped(code);
 }
 
 void Carousel::playSound(std::string_view path) {

@@ -5,6 +5,7 @@
 #include "quarnel/build_settings.h"
 #include "quarnel/carousel/carousel_texts.h"
 
+#include <functional>
 #include <map>
 
 namespace quarnel {
@@ -33,6 +34,8 @@ public:
     void setupCarouselInitial();
     /// A carousel that is already up stays as it is.
     void setPackage(std::string name) { package_ = std::move(name); }
+    /// Gives the end popup's More button something to do besides closing it: an advert network's list of games.
+    void setMoreGamesCallback(std::function<void()> callback) { moreGames_ = std::move(callback); }
     void carouselUpdateLanguageStrings();
     void ensureCarouselMuteSynced();
 
@@ -53,6 +56,7 @@ private:
     void openFacebook();
     void leave(CarouselPurpose purpose);
     void loadVersionGeneric(const CarouselGame& game, Edition edition);
+    void letTindermothKnowCarouselAppWasTapped(std::string_view code);
     void playSound(std::string_view path);
 
     const BuildSettings& settings_;
@@ -67,6 +71,7 @@ private:
     std::string package_;
     std::string language_ = "en";
     CarouselTexts texts_;
+    std::function<void()> moreGames_;
     bool isGameMuted_ = false;
     std::map<std::string_view, platform::AudioClipPointer> sounds_;
     std::unique_ptr<CarouselScreen> screen_;

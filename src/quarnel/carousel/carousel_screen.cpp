@@ -42,7 +42,9 @@ CarouselScreen::CarouselScreen(const Platform& platform, const CarouselAssets& a
         whileNoPopupIsOpen(cycle_.icons()[index], [this, index] { showcase_.showcaseGame(index); });
 
     if (purpose == CarouselPurpose::ending) {
-        endPopup_ = makeEndPopup(platform.stage, assets, texts, [this](EndButton button) { handleEndButton(button); });
+        endPopup_ =
+            makeEndPopup(platform.stage, assets, texts, actions_.moreGames ? MoreLabel::springsIn : MoreLabel::still,
+                         [this](EndButton button) { handleEndButton(button); });
         actions_.playSound(assets.endSound);
     }
 
@@ -106,7 +108,9 @@ void CarouselScreen::handleEndButton(EndButton button) {
     endPopup_.reset();
     if (button == EndButton::more) {
         log_.print("CAROUSEL: More button pressed");
-        log_.print("CAROUSEL: More button is useless");
+        log_.print(actions_.moreGames ? "CAROUSEL: More button is revmob" : "CAROUSEL: More button is useless");
+        if (actions_.moreGames)
+            actions_.moreGames();
         return;
     }
     click();

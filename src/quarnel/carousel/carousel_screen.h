@@ -21,6 +21,8 @@ struct CarouselActions {
     std::function<void()> leave;
     std::function<void()> endButton1;
     std::function<void()> endButton2;
+    /// May be empty.
+    std::function<void()> moreGames;
     std::function<void(const CarouselGame&, Edition)> openStore;
 };
 

@@ -35,6 +35,19 @@ constexpr Point morePlace{0, 193};
 constexpr Size moreArea{300, 40};
 constexpr float moreLabelSize = 22;
 constexpr Color moreColor{0, 1, 0};
+constexpr float moreStartX = 2000;
+constexpr Milliseconds moreDelay{200};
+constexpr Milliseconds moreSlideTime{1200};
+
+DisplayObject makeMoreLabel(Stage& stage, const std::string& text, MoreLabel more) {
+    DisplayObject label = placed(stage.text({.text = text, .size = moreLabelSize, .color = moreColor}), morePlace);
+    if (more == MoreLabel::springsIn) {
+        const float restX = label.x();
+        label.setX(moreStartX);
+        label.animate({.time = moreSlideTime, .delay = moreDelay, .easing = Easing::outElastic, .x = restX});
+    }
+    return label;
+}
 
 DisplayObject makePicture(Stage& stage, const CarouselAssets& assets) {
     DisplayObject picture = stage.image(picturePath);
@@ -47,7 +60,7 @@ DisplayObject makePicture(Stage& stage, const CarouselAssets& assets) {
 
 } // namespace
 
-DisplayObject makeEndPopup(Stage& stage, const CarouselAssets& assets, const CarouselTexts& texts,
+DisplayObject makeEndPopup(Stage& stage, const CarouselAssets& assets, const CarouselTexts& texts, MoreLabel more,
                            const std::function<void(EndButton)>& onButton) {
     DisplayObject popup = stage.group();
     const auto addText = [&](const TextOptions& options, Point place, Point anchor = centre) {
@@ -66,7 +79,7 @@ DisplayObject makeEndPopup(Stage& stage, const CarouselAssets& assets, const Car
     addText({.text = texts.endButton2, .size = buttonLabelSize}, secondButtonPlace);
     addArea(EndButton::second, buttonArea, secondButtonPlace);
     addArea(EndButton::more, moreArea, morePlace);
-    addText({.text = texts.moreGames, .size = moreLabelSize, .color = moreColor}, morePlace);
+    popup.adopt(makeMoreLabel(stage, texts.moreGames, more));
     addText({.text = texts.endTitle, .size = titleSize}, titlePlace, leftEdge);
     addText({.text = texts.endMessage, .size = messageSize, .width = messageWidth}, messagePlace, topLeftCorner);
     popup.adopt(placed(makePicture(stage, assets), picturePlace));

@@ -12,9 +12,12 @@ namespace quarnel {
 
 enum class EndButton { first, second, more };
 
+/// The More button draws the eye only when it leads somewhere.
+enum class MoreLabel { still, springsIn };
+
 /// The popup that congratulates the player, as one group. Touches beside its three buttons go through it.
 [[nodiscard]] platform::DisplayObject makeEndPopup(platform::Stage& stage, const CarouselAssets& assets,
-                                                   const CarouselTexts& texts,
+                                                   const CarouselTexts& texts, MoreLabel more,
                                                    const std::function<void(EndButton)>& onButton);
 
 } // namespace quarnel

@@ -19,6 +19,10 @@ namespace {
 
 constexpr platform::Milliseconds soundFadeTime{500};
 
+bool supportTableHasView(story::ViewId view, const std::vector<story::ViewId>& list) {
+    return std::ranges::find(list, view) != list.end();
+}
+
 bool isWeather(const EffectRow& row) {
     return row.type == masterWeather;
 }
@@ -62,7 +66,7 @@ void ParticleEffects::loadAndDisplay() {
 
 bool ParticleEffects::belongsOnScreen(const EffectRow& row) const {
     const bool isOpen = isWeather(row) ? weather_.weatherIsOn() : state_.get(row.playIfThisFlagTrue);
-    return isOpen && std::ranges::count(row.viewList, state_.viewGet()) > 0;
+    return isOpen && supportTableHasView(state_.viewGet(), row.viewList);
 }
 
 std::string ParticleEffects::weatherKey() const {

@@ -26,6 +26,12 @@ float popupScale(Market market) {
     return shareOfScreen * std::min(visible.width / contentSize.width, visible.height / contentSize.height);
 }
 
+/// In the older graphics mode a text stands higher by half its height. A title's is taken to be its font size.
+NewsText lifted(NewsText text) {
+    text.offset.y -= (text.box ? text.box->height : text.fontSize) / 2;
+    return text;
+}
+
 /// The style comes from outside, and what a text costs grows with its size.
 bool hasSaneSize(const TextOptions& text) {
     const auto isWithin = [](float length, float most) { return length >= 0 && length <= most; };
@@ -53,7 +59,7 @@ NewsPopup::NewsPopup(Stage& stage, const BuildSettings& settings, const NewsEntr
     slideIn(stage.roundedRect({box.width + border, box.height + border}, border, Color::grey(borderGrey)));
     onTouchDown(slideIn(stage.image(entry.picture.string(), box)), handlers.onPicture);
     for (const NewsText& text : entry.texts)
-        addText(text, box.width / pixels.width, box);
+        addText(settings.olderGraphicsMode ? lifted(text) : text, box.width / pixels.width, box);
 
     const auto* closePicture = settings.olderAssetSet ? "news/closenewsbtn.png" : "quarnel/news.close.button.png";
     const Size closeSize{closeButtonSide * scale, closeButtonSide * scale};

@@ -148,6 +148,38 @@ TEST(Carousel, TheEndPopupsButtonsDependOnTheEdition) {
     EXPECT_THAT(lite.web.reports(), ElementsAre("UPGRADE_REQUESTED "));
 }
 
+TEST(Carousel, AMoreButtonThatLeadsSomewhereSpringsIn) {
+    CarouselRig rig;
+    int calls = 0;
+    rig.carousel.setMoreGamesCallback([&] { ++calls; });
+    rig.carousel.carouselShowEnding();
+    EXPECT_FALSE(rig.showsText("#106"));
+    rig.advance(1400);
+    rig.tapText("#106");
+    EXPECT_EQ(calls, 1);
+    EXPECT_FALSE(rig.showsPicture(endPopup));
+}
+
+TEST(Carousel, TheOlderAssetSetHasItsOwnFilesAndAListThatNeedsNoUnpacking) {
+    const TempFolder resources;
+    const std::filesystem::path folder = resources.path() / "carousel";
+    writeFile(folder / "games.xml", "<games>" + game("a") + game("b") + game("c") + "</games>");
+    for (const char* name : {"a.png", "b.png", "c.png"})
+        writeFile(folder / name, pngOfSize(500, 300));
+    writeFile(folder / "defaultcarousel.zip", packageZip("defaultcarousel"));
+    writeFile(resources.path() / "quarnelflexibles/watermark.icon.png", pngOfSize(100, 100));
+
+    ServicesRig rig(
+        {.settings = {.olderAssetSet = true}, .platform = {.device = {.resourceFolder = resources.path()}}});
+    rig.services.carousel.carouselShowEnding();
+    EXPECT_TRUE(rig.showsPicture("carousel/carouselgameover.png"));
+    EXPECT_EQ(rig.findPicture("quarnelflexibles/watermark.icon.png").value().bounds.width, 338);
+
+    rig.services.carousel.setupCarouselInitial();
+    rig.advance(100);
+    EXPECT_TRUE(rig.log.contains("default carousel ready"));
+}
+
 TEST(Carousel, ARedrawReplacesItAndLeavingLeavesNothing) {
     CarouselRig rig;
     rig.host.isMuted = true;

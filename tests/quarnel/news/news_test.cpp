@@ -98,6 +98,19 @@ TEST(News, IsLaidOutInItsPicturesPixelsInThePlayersLanguage) {
     expectBox(rig.findText("Text"), {550, 450}, {450, 135});
 }
 
+TEST(News, TheOlderGamesLookLiftsTheTextsAndHasItsOwnCloseButton) {
+    RigOptions options;
+    options.settings.olderAssetSet = options.settings.olderGraphicsMode = true;
+    NewsRig rig(titled("Hello", R"(<description lang="en">Text</description>
+        <descripstyle x="-200" y="200" width="1000" height="300" fontsize="40" red="0" green="0" blue="0"/>)"),
+                options);
+    rig.offer();
+    EXPECT_NEAR(rig.findText("Hello").value().bounds.center().y, 162, 0.01);
+    EXPECT_NEAR(rig.findText("Text").value().bounds.center().y, 382.5, 0.01);
+    rig.tapPicture("news/closenewsbtn.png");
+    EXPECT_EQ(rig.host.newsClosings, 1);
+}
+
 TEST(News, KeepsTouchesFromTheGameAndLingersAMomentAfterClosing) {
     NewsRig rig(entry(""));
     platform::DisplayObject game = rig.stage.rect({4000, 4000});
