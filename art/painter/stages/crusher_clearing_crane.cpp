@@ -97,8 +97,8 @@ void cab(Stage& stage) {
     stage.put(houseplant(Houseplant::Cactus).scale(0.42), {290, 474}, on::depth(1.62));
 
     stage.keepClear(Region{0, 1280, 150, 450});
-    stage.put(semiTractor().turn(140), {270, 262});
-    stage.put(cabinCruiser().turn(70), {510, 255});
+    stage.put(semiTractor().turn(140), {215, 268});
+    stage.put(cabinCruiser().turn(70), {440, 258});
     stage.put(quadBike().turn(60), {400, 330});
     stage.put(tornSeat(palette::teal).turn(160), {400, 425});
     stage.put(tornSeat().turn(200), {475, 415});
@@ -119,12 +119,12 @@ void cab(Stage& stage) {
     glimpse(11153, Item::speakersRear, {330, 295});
     glimpse(11209, Item::lightDome, {440, 450});
     glimpse(11219, Item::keyUgly, {455, 352});
-    glimpse(11222, Item::drill, {545, 292});
+    glimpse(11222, Item::drill, {535, 292});
     glimpse(11227, Item::sparkPlugs, {340, 385});
     glimpse(11230, Item::speakersSide, {470, 290});
 
     if (!hasDropped)
-        stage.add(hangingCar()).turn(115).at(stage.point({720, 0}, on::depth(11.5)));
+        stage.add(hangingCar()).turn(115).at(stage.point({735, 22}, on::depth(11.5)));
     if (stage.shows(11138))
         stage.put(projectCar(carAt(CarStage::Wreck)).turn(140), {735, 335});
     if (stage.shows(11232))

@@ -225,11 +225,12 @@ void gateYard(Stage& stage) {
     setUp(stage, clearing::wreckOnBlocks(), wagon);
     stage.add(wreckStack(4, 2)).turn(82).at(6.2, 0, -1.8);
     stage.add(cabinCruiser()).turn(80).at(-9.6, 0, -3);
-    stage.add(cone(6.2, 4, knoll.y - 0.1, material::earth(0x8a5236))).at(knoll.x, 0, knoll.z);
+    stage.add(cone(5.4, 4, knoll.y - 0.1, material::earth(0x8a5236))).at(knoll.x, 0, knoll.z);
     for (const int side : {-1, 1}) {
         stage.add(scrapHeap(4.4, 2.6, 2 + side)).at(3.9 * side, 0, knoll.z + 3.5);
-        stage.add(scrapHeap(2.2, 0.7, 5 + side)).at(knoll + Vec3{0.5 + 1.3 * side, -0.65, 4.3});
+        stage.add(scrapHeap(3.2, 2.3, 5 + side)).at(1.75 * side, 0, knoll.z + 5.8);
     }
+    stage.add(ladder(3.1)).tilt(-27).at(0.1, 0, knoll.z + 5.5);
     stage.add(scrapHeap(8, 4.4, 3)).at(-9.5, 0, -15);
     stage.add(stringLights({-1.52, 2.3, 0.1}, {-6.6, 2.5, 0.1}));
     stage.put(barrel(palette::blue).roll(90).turn(30).grounded(), {1100, 715});
@@ -250,7 +251,7 @@ void gateYard(Stage& stage) {
     if (stage.shows(8366))
         stage.add(clearing::mirrorsByTheWheelWell(), wagon);
     if (stage.shows(8371))
-        stage.add(partsTower().shadowless()).scale(0.58).turn(25).at(12.5, 0, -66).subject(4925);
+        stage.add(partsTower().shadowless()).scale(0.58).turn(25).at(17.8, 0, -66).subject(4925);
     const Flag built = stage.shows(8375)   ? Flag::installedWasherDryer
                        : stage.shows(8372) ? Flag::installedLampPost
                                            : Flag::clearedDebris;

@@ -214,7 +214,7 @@ void underTheTrailer(Stage& stage) {
 
 void besideTheAtv(Stage& stage) {
     setUp(stage, atvCorner());
-    stage.add(barrel(palette::navy, 0.03)).at(1.55, 0, 2.3); // The rusty key would be lost against the earth.
+    stage.add(barrel(palette::sky, 0.03)).scale(1.2).at(2.1, 0, 2.85); // The rusty key would be lost against the earth.
     setUp(stage, semiCorner(), placed({9.2, 0, 4.4}, -130));
     setUp(stage, boatCorner(), placed({-1, 0, 7.4}, -25));
     Yard trodden = yard;
