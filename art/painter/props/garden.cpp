@@ -194,8 +194,8 @@ Model wheelbarrow(Colour colour) {
     for (const double side : {-1.0, 1.0}) {
         barrow.add(bentTube({{-0.55, 0.2, side * 0.07}, {0.3, 0.34, side * 0.24}, {0.9, 0.6, side * 0.28}}, 0.017, 0.1,
                             frame));
-        barrow.add(bentTube({{0.05, 0.3, side * 0.2}, {0.3, 0, side * 0.26}, {0.38, 0.37, side * 0.245}}, 0.014, 0.05,
-                            frame));
+        barrow.add(
+            bentTube({{0.05, 0.3, side * 0.2}, {0.3, 0, side * 0.26}, {0.38, 0.37, side * 0.245}}, 0.014, 0.05, frame));
         barrow.add(capsule({0.8, 0.557, side * 0.273}, {0.92, 0.61, side * 0.281}, 0.024, material::rubber()));
     }
     barrow.add(torus(0.15, 0.05, material::rubber())).tilt(90).at(-0.55, 0.2, 0);

@@ -35,7 +35,10 @@ const Models models{
     {"machinery/compressor", [] { return oldCompressor(); }},
     {"machinery/water tank", [] { return waterTank(); }},
     {"machinery/pipe stack", [] { return pipeStack(); }},
-    {"machinery/pipe run", [] { return pipeRun({{0, 0, 0}, {0, 1.2, 0}, {1.5, 1.2, 0}}); }},
+    {"machinery/pipe run",
+     [] {
+         return pipeRun({{0, 0, 0}, {0, 1.2, 0}, {1.5, 1.2, 0}});
+     }},
 };
 
 } // namespace
@@ -68,7 +71,8 @@ Model flywheelEngine(Colour colour) {
     const Material paint = material::paint(colour, 0.38);
     Model engine;
     engine.addRing(box({1.7, 0.12, 0.12}, material::wood(palette::brown)).at(0, 0, 0.22), 2);
-    engine.add(extrusion(rounded({{-0.7, 0.12}, {0.65, 0.12}, {0.5, 0.7}, {0, 0.45}, {-0.6, 0.45}}, 0.06), 0.42, paint));
+    engine.add(
+        extrusion(rounded({{-0.7, 0.12}, {0.65, 0.12}, {0.5, 0.7}, {0, 0.45}, {-0.6, 0.45}}, 0.06), 0.42, paint));
     engine.add(cylinder(0.2, 0.65, paint, 0.03)).roll(90).at(-0.1, 0.64, 0);
     engine.add(box({0.38, 0.32, 0.32}, paint, 0.05)).at(-0.4, 0.78, 0);
     engine.add(pressureGauge()).at(-0.4, 0.96, 0.16);

@@ -4,7 +4,8 @@ namespace painter {
 namespace {
 
 constexpr double crossarmHeight = 6.9;
-constexpr std::array festive{palette::red, palette::yellow, palette::teal, palette::cream, palette::orange, palette::blue};
+constexpr std::array festive{palette::red,   palette::yellow, palette::teal,
+                             palette::cream, palette::orange, palette::blue};
 const Material poleWood = material::wood(0x5f4a36);
 
 /// Hangs `thing(index)` from a cord at even steps, with its x along the cord.
@@ -30,9 +31,18 @@ Model scallop(double width, const Material& cloth) {
 
 const Models models{
     {"overhead/lamp post", [] { return lampPost(); }},
-    {"overhead/power line", [] { return powerLine({{-4, 0, 0}, {4, 0, -3}}); }},
-    {"overhead/bunting", [] { return bunting({-1.5, 1.5, 0}, {1.5, 1.5, 0}); }},
-    {"overhead/string lights", [] { return stringLights({-1.5, 1.5, 0}, {1.5, 1.5, 0}); }},
+    {"overhead/power line",
+     [] {
+         return powerLine({{-4, 0, 0}, {4, 0, -3}});
+     }},
+    {"overhead/bunting",
+     [] {
+         return bunting({-1.5, 1.5, 0}, {1.5, 1.5, 0});
+     }},
+    {"overhead/string lights",
+     [] {
+         return stringLights({-1.5, 1.5, 0}, {1.5, 1.5, 0});
+     }},
     {"overhead/parasol", [] { return parasol(); }},
     {"overhead/awning", [] { return awning(); }},
 };
@@ -44,7 +54,8 @@ Model lampPost(double height, Bulbs bulbs) {
     Model post = cone(0.1, 0.07, height, poleWood);
     post.add(tube({{0, height - 0.7, 0.06}, {0, height - 0.1, 0.35}, {0, height, 0.75}, shade + Vec3{0, 0.1, 0}}, 0.02,
                   material::galvanised(0.4)));
-    post.add(lathe({{0.27, -0.06}, {0.2, 0.03}, {0.06, 0.08}, {0.05, 0.17}, {0, 0.17}}, material::paint(palette::green)))
+    post.add(
+            lathe({{0.27, -0.06}, {0.2, 0.03}, {0.06, 0.08}, {0.05, 0.17}, {0, 0.17}}, material::paint(palette::green)))
         .at(shade);
     post.add(sphere(0.06, bulbs == Bulbs::Lit ? material::glow() : material::plastic(palette::cream)))
         .at(shade - Vec3{0, 0.05, 0});
@@ -75,7 +86,8 @@ Model powerLine(const Path& feet) {
     for (std::size_t index = 0; index < feet.size(); ++index) {
         line.add(pole).turn(heading).at(feet[index]);
         if (index > 0) {
-            const Model wire = tube(sagging(feet[index - 1], feet[index], 0.6), 0.012, material::matte(palette::black).inked(0));
+            const Model wire =
+                tube(sagging(feet[index - 1], feet[index], 0.6), 0.012, material::matte(palette::black).inked(0));
             line.addRow(wire.at(around(-0.84, heading + 90, crossarmHeight)), 4, around(0.56, heading + 90));
         }
     }
@@ -123,7 +135,8 @@ Model awning(Vec3 size, Colour colour, Colour second) {
         return Vec3{(u - 0.5) * width, size.y - 0.45 * v - 0.08 * sine(180 * v), size.z * v};
     };
     const Material steel = material::galvanised();
-    Model awning = rod({-size.x / 2, size.y - 0.47, size.z - 0.02}, {size.x / 2, size.y - 0.47, size.z - 0.02}, 0.015, steel);
+    Model awning =
+        rod({-size.x / 2, size.y - 0.47, size.z - 0.02}, {size.x / 2, size.y - 0.47, size.z - 0.02}, 0.015, steel);
     awning.addPair(cylinder(0.02, size.y - 0.4, steel).at(size.x / 2, 0, size.z));
     for (int stripe = 0; stripe < stripes; ++stripe) {
         const Material cloth = material::cloth(stripe % 2 == 0 ? colour : second).dirty(0.3);

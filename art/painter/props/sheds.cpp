@@ -34,7 +34,8 @@ Model windowOrDoor(const WallOpening& opening, Colour trim, Colour wall) {
 void addStrip(Model& wall, Vec2 span, const WallTop& top, const std::vector<WallOpening>& openings, double thickness,
               const Material& material, double depth) {
     const auto piece = [&](double foot, double leftTop, double rightTop) {
-        wall.add(extrusion({{span.x, foot}, {span.y, foot}, {span.y, rightTop}, {span.x, leftTop}}, thickness, material, 0))
+        wall.add(extrusion({{span.x, foot}, {span.y, foot}, {span.y, rightTop}, {span.x, leftTop}}, thickness, material,
+                           0))
             .at(0, 0, depth);
     };
     double foot = 0;
@@ -121,7 +122,8 @@ Model shed(const Shed& style) {
     const double depth = style.size.z;
     const double rise = style.roof == RoofShape::Gable ? width / 5 : style.roof == RoofShape::LeanTo ? depth / 7 : 0;
     const auto heightAt = [&](Vec3 point) {
-        return style.size.y + rise * (style.roof == RoofShape::Gable ? 1 - std::abs(point.x) * 2 / width : point.z / depth + 0.5);
+        return style.size.y +
+               rise * (style.roof == RoofShape::Gable ? 1 - std::abs(point.x) * 2 / width : point.z / depth + 0.5);
     };
     Model building = box({width, 0.04, depth}, material::planks(0x80674a).dirty(0.5));
     int heading = 0;
@@ -156,7 +158,8 @@ Model anyShack(int seed) {
 
 Model shedWall(Vec2 size, Cladding cladding, Colour colour, const std::vector<WallOpening>& openings, Colour trim,
                int seed) {
-    return wallOf(size.x, [&](double) { return size.y; }, openings, {.cladding = cladding, .colour = colour, .trim = trim}, seed);
+    return wallOf(
+        size.x, [&](double) { return size.y; }, openings, {.cladding = cladding, .colour = colour, .trim = trim}, seed);
 }
 
 Model tinRoof(Vec2 size, Colour colour, int seed) {
@@ -186,7 +189,8 @@ Model openShelter(Vec3 size, Colour roof, int seed) {
         const double z = side * size.z / 2;
         shelter.addRow(box({0.14, height, 0.14}, framing).at(-size.x / 2, 0, z), bays + 1, {size.x / bays, 0, 0});
         shelter.add(box({size.x + 0.3, 0.16, 0.1}, framing)).at(0, height - 0.16, z);
-        shelter.addPair(beam({size.x / 2, height - 0.75, z}, {size.x / 2 - 0.65, height - 0.1, z}, 0.07, 0.08, framing));
+        shelter.addPair(
+            beam({size.x / 2, height - 0.75, z}, {size.x / 2 - 0.65, height - 0.1, z}, 0.07, 0.08, framing));
     }
     shelter.add(tinRoof({size.x + 0.6, size.z + 0.7}, roof, seed))
         .tilt(-degreesOfSlope(fall, size.z))

@@ -13,7 +13,8 @@ Model splintered(double length, Random& random) {
     for (int tooth = 0; tooth < 6; ++tooth) {
         board.push_back({length / 2 - random.range(0, 0.12) - tooth % 2 * 0.14, tooth * 0.032 - 0.08});
     }
-    const Material wood = random.chance(0.25) ? material::paintedWood(palette::red) : weathered(palette::driftwood, random);
+    const Material wood =
+        random.chance(0.25) ? material::paintedWood(palette::red) : weathered(palette::driftwood, random);
     return extrusion(board, random.pick({0.025, 0.025, 0.1}), wood, 0).tilt(90);
 }
 
@@ -24,10 +25,10 @@ Vec3 inHeap(double width, Random& random) {
 }
 
 const Models models{
-    {"timber/deck", [] { return plankDeck(); }},     {"timber/stairs", [] { return woodenStairs(); }},
-    {"timber/ladder", [] { return ladder(); }},      {"timber/railing", [] { return woodenRailing(3); }},
-    {"timber/stack", [] { return plankStack(); }},   {"timber/broken", [] { return brokenTimber(); }},
-    {"timber/rubble", [] { return rubble(); }},      {"timber/cable drum", [] { return cableDrum(); }},
+    {"timber/deck", [] { return plankDeck(); }},   {"timber/stairs", [] { return woodenStairs(); }},
+    {"timber/ladder", [] { return ladder(); }},    {"timber/railing", [] { return woodenRailing(3); }},
+    {"timber/stack", [] { return plankStack(); }}, {"timber/broken", [] { return brokenTimber(); }},
+    {"timber/rubble", [] { return rubble(); }},    {"timber/cable drum", [] { return cableDrum(); }},
 };
 
 } // namespace
@@ -119,10 +120,9 @@ Model brokenTimber(double width, int seed) {
 }
 
 Model rubble(double width, int seed) {
-    static const std::array lumps{rock({0.5, 0.25, 0.4}, 1), rock({0.25, 0.2, 0.3}, 2),
-                                  box({0.22, 0.07, 0.11}, material::concrete(0xa85438)),
-                                  box({0.22, 0.07, 0.11}, material::concrete(0x8f4530)),
-                                  box({0.45, 0.09, 0.35}, material::concrete())};
+    static const std::array lumps{
+        rock({0.5, 0.25, 0.4}, 1), rock({0.25, 0.2, 0.3}, 2), box({0.22, 0.07, 0.11}, material::concrete(0xa85438)),
+        box({0.22, 0.07, 0.11}, material::concrete(0x8f4530)), box({0.45, 0.09, 0.35}, material::concrete())};
     Random random(seed);
     Model heap = rock({width * 0.75, width * 0.17, width * 0.75}, seed, material::gravel());
     for (int index = 0; index < 8 + width * width * 16; ++index) {

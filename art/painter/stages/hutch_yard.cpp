@@ -85,7 +85,9 @@ Model baleStack(int across) {
     Model stack;
     for (int row = 0; row < across; ++row) {
         for (int place = 0; place < across - row; ++place) {
-            stack.add(bale).turn((place + row) % 3 * 5 - 5).at((place - (across - row - 1) / 2.0) * 0.93, row * 0.38, 0);
+            stack.add(bale)
+                .turn((place + row) % 3 * 5 - 5)
+                .at((place - (across - row - 1) / 2.0) * 0.93, row * 0.38, 0);
         }
     }
     return stack;

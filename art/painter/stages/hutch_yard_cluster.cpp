@@ -19,7 +19,8 @@ constexpr Vec3 lodgerPlace{1.05, floorHeight + 0.02, 0.08}, runawayPlace{0.88, f
 /// The door that the runaways left open, with what they left of its latch. It is hinged at the origin.
 Model gnawedDoor() {
     Model door = netting({0.8, 0.62}).at(-0.4, 0, 0);
-    const Outline latch{{0, -0.03}, {0, 0.03}, {-0.13, 0.03}, {-0.1, 0.015}, {-0.14, 0}, {-0.09, -0.012}, {-0.12, -0.03}};
+    const Outline latch{{0, -0.03}, {0, 0.03},       {-0.13, 0.03}, {-0.1, 0.015},
+                        {-0.14, 0}, {-0.09, -0.012}, {-0.12, -0.03}};
     door.add(extrusion(latch, 0.06, material::wood(0xe2bd7e), 0)).at(-0.72, 0.3, 0);
     door.addRow(box({0.12, 0.035, 0.035}, material::iron(0.4)).at(-0.04, 0.1, 0), 2, {0, 0.38, 0});
     return door;
@@ -29,8 +30,10 @@ Model gnawedDoor() {
 Model longHutch() {
     Model hutch = pen({1.9, 0.7, 0.75}, carrotOrange, Front::Open);
     hutch.add(box({0.06, 0.68, 0.05}, material::paintedWood(whitewash))).at(0.08, 0, 0.375);
-    hutch.add(extrusion({{-0.03, -0.03}, {0.08, -0.03}, {0.05, -0.01}, {0.09, 0.005}, {0.05, 0.015}, {0.07, 0.03}, {-0.03, 0.03}},
-                        0.025, material::wood(0xe2bd7e), 0))
+    hutch
+        .add(extrusion(
+            {{-0.03, -0.03}, {0.08, -0.03}, {0.05, -0.01}, {0.09, 0.005}, {0.05, 0.015}, {0.07, 0.03}, {-0.03, 0.03}},
+            0.025, material::wood(0xe2bd7e), 0))
         .at(0.08, 0.32, 0.41)
         .named("latch");
     hutch.add(gnawedDoor()).turn(125).at(0.93, 0.03, 0.4).named("door");
@@ -47,7 +50,8 @@ Model longHutch() {
 
 /// A geranium on its side, and the soil that fell out of its pot.
 Model spill() {
-    Model spill = houseplant(Houseplant::Geranium, 3).scale(1.3).roll(78).turn(12).at(-0.3, 0.13, 0).named("fallen plant");
+    Model spill =
+        houseplant(Houseplant::Geranium, 3).scale(1.3).roll(78).turn(12).at(-0.3, 0.13, 0).named("fallen plant");
     const Material soil = material::gravel(0x4a3524).sized(0.5);
     spill.add(crumpled(ellipsoid({0.5, 0.05, 0.36}, soil), 0.025, 0.15)).at(0.15, 0, 0.05);
     Random random(4);

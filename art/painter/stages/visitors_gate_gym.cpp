@@ -33,7 +33,8 @@ Model benchPress() {
     bench.addPair(box({0.06, 1.1, 0.06}, gymPaint()).at(0.4, 0, -0.25));
     bench.addPair(box({0.07, 0.05, 0.6}, gymPaint()).at(0.4, 0, -0.25));
     bench.add(box({0.8, 0.06, 0.06}, gymPaint())).at(0, 0.32, -0.25);
-    bench.add(bentTube({{-0.22, 0, 0.85}, {-0.12, 0.37, 0.85}, {0.12, 0.37, 0.85}, {0.22, 0, 0.85}}, 0.025, 0.05, gymPaint()));
+    bench.add(bentTube({{-0.22, 0, 0.85}, {-0.12, 0.37, 0.85}, {0.12, 0.37, 0.85}, {0.22, 0, 0.85}}, 0.025, 0.05,
+                       gymPaint()));
     bench.add(barbell(1.8, 0.24, palette::blue)).at(0, 1.1, -0.2);
     bench.add(box({0.38, 0.02, 0.25}, material::stripes(palette::yellow, palette::white))).turn(12).at(0, 0.48, 0.6);
     return bench;
@@ -62,7 +63,8 @@ Model exerciseBike() {
     bike.add(bentTube({{-0.42, 0.03, 0.06}, {-0.16, 0.95, 0.03}, {-0.1, 1, 0}}, 0.028, 0.04, paint));
     bike.add(bentTube({{0.43, 0.03, 0}, {0.15, 0.3, 0}, {0.3, 0.8, 0}}, 0.028, 0.04, paint));
     bike.add(capsule({-0.28, 0.32, 0.05}, {0.15, 0.3, 0.05}, 0.06, gymPaint()));
-    bike.add(bentTube({{0.05, 1.05, -0.22}, {-0.1, 1, -0.2}, {-0.1, 1, 0.2}, {0.05, 1.05, 0.22}}, 0.017, 0.05, material::chrome()));
+    bike.add(bentTube({{0.05, 1.05, -0.22}, {-0.1, 1, -0.2}, {-0.1, 1, 0.2}, {0.05, 1.05, 0.22}}, 0.017, 0.05,
+                      material::chrome()));
     bike.add(ellipsoid({0.16, 0.04, 0.11}, material::leather(palette::brown))).at(0.29, 0.83, 0);
     bike.add(rod({0.15, 0.3, 0.12}, {0.24, 0.17, 0.13}, 0.012, material::chrome()));
     bike.add(box({0.1, 0.025, 0.1}, material::rubber())).at(0.24, 0.15, 0.18);
