@@ -32,15 +32,28 @@ bool onlySecures(const story::GameState& before, const story::GameState& after) 
     });
 }
 
+/// The item that the spot hands over, if it is a pick-up.
+std::optional<story::Item> itemAt(const story::View& view, std::optional<story::LinkId> spot) {
+    const auto link = std::ranges::find(view.links, spot.value_or(0), &story::Link::id);
+    if (link == view.links.end()) {
+        return std::nullopt;
+    }
+    const auto items = story::allOf<story::effect::PickUp>(link->actions);
+    return items.empty() ? std::nullopt : std::optional(items.front().item);
+}
+
 // The game as it stands when the hint is followed: at the last tap on its spot that the objective takes, or else at
-// the last visit before the objective is done. A picture without a spot shows the view as it is first met.
+// the last visit before the objective is done. A picture without a spot shows the view as it is first met. An item that
+// the spot hands over is still there to be seen, even where the player took it from another view.
 const story::GameState& stateFor(const story::Hint& hint, const story::View& view, const Game& game) {
     std::optional<std::size_t> tap;
     std::optional<std::size_t> visit;
     const auto spot = std::ranges::find(view.links, hint.spot.value_or(0), &story::Link::id);
+    const auto item = itemAt(view, hint.spot);
     const std::size_t done = hint.spot ? completion(hint, game) : 0;
     for (std::size_t step = 0; step + 1 < game.size() && (step < done || !visit); ++step) {
-        visit = std::ranges::binary_search(game[step].views, view.id) ? step : visit;
+        const bool stillThere = !item || !game[step].state.found(*item) || !visit;
+        visit = std::ranges::binary_search(game[step].views, view.id) && stillThere ? step : visit;
         const auto tapped = std::ranges::find(view.links, game[step].link, &story::Link::id);
         if (spot != view.links.end() && tapped != view.links.end() && purposeOf(*tapped) == purposeOf(*spot) &&
             !(tap && onlySecures(game[step].state, game[step + 1].state))) {
