@@ -70,12 +70,12 @@ Packages::Packages(const BuildSettings& settings, const platform::Platform& plat
 
 bool Packages::validateNewsOrCarouselContents(std::string_view name) const {
     const fs::path folder = folderOf(name);
-    const auto isSound = [&](const platform::XmlNode& field) {
+    const auto isThere = [&](const platform::XmlNode& field) {
         return field.name != "img" || package_index::pictureFile(folder, field.value);
     };
     const auto index = package_index::load(folder);
     return index && std::ranges::all_of(index->child, [&](const platform::XmlNode& entry) {
-               return std::ranges::all_of(entry.child, isSound);
+               return std::ranges::all_of(entry.child, isThere);
            });
 }
 

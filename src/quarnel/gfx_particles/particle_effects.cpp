@@ -82,23 +82,30 @@ void ParticleEffects::createInstance(Row& row, const std::string& key) {
         return;
 
     log_.print(fmt::format("PARTICLES: Creating new instance of {} ({})", key, kind));
-    platform::DisplayObject group = stage_.group();
+    // A shared group is made with the first effect of its preset, and the opacity of the latest effect's row holds
+    // for all of them.
+    platform::DisplayObject ownGroup;
+    platform::DisplayObject& group = preset->home == Preset::Home::sharedGroup ? sharedGroups_[preset->name] : ownGroup;
+    if (!group)
+        group = stage_.group();
     Instance& instance = row.instances[key] = {preset->create(*particles_, key, group)};
     platform::EmitterPose& pose = instance.emitter->pose;
     pose.scale = config.scale;
     pose.direction = config.rotation.value_or(pose.direction);
 
     if (isWeather(config)) {
-        weatherLayer_.adopt(std::move(group));
+        weatherLayer_.insert(group);
         if (!preset->sound.empty())
             instance.sound = host_.soundStream(preset->sound);
     } else {
         pose.position = config.position.value_or(pose.position);
         group.setAlpha(config.alpha);
-        effectLayer_.adopt(std::move(group));
+        effectLayer_.insert(group);
         if (!preset->sound.empty() && !config.muted)
             instance.sound = host_.soundLoad(preset->sound);
     }
+    if (ownGroup)
+        (isWeather(config) ? weatherLayer_ : effectLayer_).adopt(std::move(ownGroup));
 }
 
 void ParticleEffects::stopAndStartEmittersConditionally(StopAll stopAll) {

@@ -71,6 +71,8 @@ private:
     const Weather& weather_;
     platform::DisplayObject effectLayer_;
     platform::DisplayObject weatherLayer_;
+    /// The one group of each preset whose effects all share it, by the preset's name.
+    std::map<std::string_view, platform::DisplayObject> sharedGroups_;
     std::unique_ptr<platform::Particles> particles_;
     std::vector<Row> rows_;
 };

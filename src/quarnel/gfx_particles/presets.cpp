@@ -13,7 +13,7 @@ const std::vector<Preset>& presets() {
         {"fx_electric", {{0, 0}, 0}, {{"Arcs", {7}}}, "quarnel/gfx_particles/electric/electric_arc.mp3"},
         {"fx_fire", {{0, 0}, 0}, {{"Flame", {5}}, {"FlameSmoke", {6}}}},
         {"fx_rain", {{0, -30}, 170}, {{"Rain", {20}}, {"RainDistance", {10}}}},
-        {"fx_rainysplats", {{0, -30}, 170}, {{"ScreenDrops", {5}}}},
+        {"fx_rainysplats", {{0, -30}, 170}, {{"ScreenDrops", {5}}}, {}, Preset::Home::sharedGroup},
         {"fx_shortage", {{0, 0}, 0}, {{"WireShortSpark", {5, 200ms}}}},
         // There is no waterfall particle, so this one shows nothing. The shower in the bus is "fx_showerhead".
         {"fx_shower", {{0, -30}, 0}, {{"Waterfall", {35}}}, {}, Preset::Home::stage},
@@ -46,7 +46,7 @@ platform::Emitter* Preset::create(platform::Particles& particles, const std::str
     platform::Emitter* emitter = particles.createEmitter(emitterName, pose);
     if (!emitter)
         return nullptr;
-    if (home == Home::group)
+    if (home != Home::stage)
         emitter->placeIn(group);
     for (const Stream& stream : streams)
         particles.attach(*emitter, stream.type, stream.emission);

@@ -11,8 +11,9 @@ struct Preset {
         platform::Emission emission;
     };
 
-    /// Where its particles are drawn: in a group of the effect's own, or each on top of the stage as it is born.
-    enum class Home { group, stage };
+    /// Where its particles are drawn: in a group of the effect's own, in one group for all effects of this preset, or
+    /// each on top of the stage as it is born.
+    enum class Home { group, sharedGroup, stage };
 
     /// "fx_" or "weather_", and the name by which an effect row or the weather flag knows it.
     std::string_view name;

@@ -101,6 +101,22 @@ TEST_F(ParticleEffectsTest, WeatherComesBackOnAsItLastWas) {
     EXPECT_EQ(weather.weatherCurrent(), "snowing");
 }
 
+TEST_F(ParticleEffectsTest, ScreenDropsShareOneGroupWhoseOpacityIsTheLatestRows) {
+    const auto dropsOnScreen = [&](float firstAlpha, float secondAlpha) {
+        const EffectRow first{.type = "rainysplats",
+                              .viewList = {story::startView},
+                              .position = {platform::contentArea.center()},
+                              .alpha = firstAlpha};
+        EffectRow second = first;
+        second.alpha = secondAlpha;
+        ParticleEffects effects(settings.features, platform(), state, host, services.weather, {first, second});
+        draw(story::startView, effects);
+        return visibleSpriteCount();
+    };
+    EXPECT_EQ(dropsOnScreen(1, 0), 0U);
+    EXPECT_GT(dropsOnScreen(0, 1), 0U);
+}
+
 TEST_F(ParticleEffectsTest, EveryPresetButTheOldShowerEmitsWithPicturesAndSoundsThatExist) {
     platform::Particles particles(stage, device, log);
     createAllParticles(particles, platform::contentSize);
