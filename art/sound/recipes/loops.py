@@ -6,7 +6,7 @@ from studio.band import piece
 from studio.bodies import tin, wood
 from studio.catalogue import AMBIENCE, MUSIC, WEATHER, sound
 from studio.dsp import (bed, between, buzz, fold, glide, grains, layer, lowpass, mix, noise, pan, pulses, resonate,
-                        room, steady, sweep, tone, wander)
+                        room, steady, sweep, tame, tone, wander)
 from studio.electrics import MAINS, spark
 from studio.fluids import bubble, bubbles, crackle, wind
 from studio.voices import blackbird, crow, dove, finch, sparrow, tit, woodpecker
@@ -64,7 +64,7 @@ def forestambiencebirds():
                   *perch(woodpecker, 3, 0.8, 0.3, 2500), *perch(crow, 2, -0.7, 0.16, 1800),
                   *perch(trunk, 2, 0.3, 0.12, 2000), *perch(sparrow, 17, -0.2, 0.09, 5000),
                   *perch(sparrow, 13, 0.9, 0.06, 4000), *perch(blackbird, 12, -0.9, 0.07, 2800))
-    return mix((0, fold(room(birds, 1.9, 0.6), seconds)),
+    return mix((0, tame(fold(room(birds, 1.9, 0.6), seconds), 2, 4)),
                (0, bed(lambda time: lowpass(wind(time, 130, 800, 0.13), 2500), seconds, 4), 0.25),
                (0, bed(lambda time: lowpass(wind(time, 1500, 4500, 0.2), 7000), seconds, 4), 0.05))
 

@@ -6,7 +6,7 @@ Every instrument returns a signal that peaks at 1, so the gains in a recipe comp
 
 import numpy as np
 from numpy.random import uniform
-from scipy import interpolate, signal
+from scipy import interpolate, ndimage, signal
 
 RATE = 44100
 TAU = 2 * np.pi
@@ -201,6 +201,15 @@ def fold(sound, seconds):
     """Makes a loop: whatever rings on past `seconds` is heard over the beginning."""
     period = samples(seconds)
     return np.pad(stereo(sound), ((0, -len(sound) % period), (0, 0))).reshape(-1, period, 2).sum(axis=0)
+
+
+def tame(loop, rise, ratio=3.0, seconds=0.4):
+    """Turns down whatever rises more than `rise` dB over a loop's mean power, so that nothing near leaps out of a
+    bed that is heard for hours. The level is read round the seam, so the loop stays whole."""
+    power = ndimage.uniform_filter1d((loop ** 2).sum(axis=1), samples(seconds), mode="wrap")
+    over = np.maximum(0, 10 * np.log10(power / power.mean() + 1e-12) - rise)
+    gain = ndimage.uniform_filter1d(decibels(-over * (1 - 1 / ratio)), samples(seconds), mode="wrap")
+    return loop * gain[:, None]
 
 
 def bed(make, seconds, overlap=1.0):

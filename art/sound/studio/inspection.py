@@ -13,6 +13,8 @@ LEVEL_TOLERANCE = 1.0
 HIGHEST_PEAK = -1.0
 LATEST_ONSET_SECONDS = 0.010
 ONSET_THRESHOLD = decibels(-40)
+# A loop is heard for minutes on end: its loudest moment may stand out from the whole by this much, and no more.
+HIGHEST_LEAP = 8.0
 
 
 @dataclass
@@ -21,12 +23,15 @@ class Reading:
     role: Role
     seconds: float
     level: float
+    loudest: float
     peak: float
     onset: float
 
     def faults(self):
         if abs(self.level - self.role.level) > LEVEL_TOLERANCE:
             yield f"is at {self.level:.1f} LUFS, not {self.role.level}"
+        if self.role.loops and self.loudest - self.level > HIGHEST_LEAP:
+            yield f"leaps to {self.loudest:.1f} LUFS from {self.level:.1f} LUFS"
         if self.peak > HIGHEST_PEAK:
             yield f"peaks at {self.peak:.1f} dBTP"
         if self.onset > LATEST_ONSET_SECONDS:
@@ -36,19 +41,21 @@ class Reading:
 def measure(recipe, file):
     sound = soundfile.read(file)[0]
     onset = np.argmax(np.abs(unit(sound)).max(axis=1) > ONSET_THRESHOLD) / RATE
-    return Reading(recipe.path, recipe.role, length(sound), recipe.role.measure(sound),
+    return Reading(recipe.path, recipe.role, length(sound), recipe.role.measure(sound), loudness.momentary(sound),
                    loudness.true_peak(sound), onset)
 
 
 def table(readings):
     """One Markdown row for each role."""
-    rows = ["| role | files | seconds | plan, LUFS | measured, LUFS | highest peak, dBTP | latest onset, ms |",
-            "|---|---|---|---|---|---|---|"]
+    rows = ["| role | files | seconds | plan, LUFS | measured, LUFS | loudest moment, LUFS | highest peak, dBTP "
+            "| latest onset, ms |",
+            "|---|---|---|---|---|---|---|---|"]
     for role in sorted({reading.role for reading in readings}, key=lambda role: (role.loops, -role.level)):
-        seconds, levels, peaks, onsets = np.transpose(
-            [(each.seconds, each.level, each.peak, each.onset) for each in readings if each.role == role])
+        seconds, levels, loudest, peaks, onsets = np.transpose(
+            [(each.seconds, each.level, each.loudest, each.peak, each.onset) for each in readings if each.role == role])
         rows.append(f"| {role.name} | {len(levels)} | {seconds.min():.1f} to {seconds.max():.1f} | {role.level} "
-                    f"| {levels.min():.1f} to {levels.max():.1f} | {peaks.max():.1f} | {onsets.max() * 1000:.1f} |")
+                    f"| {levels.min():.1f} to {levels.max():.1f} | {loudest.max():.1f} | {peaks.max():.1f} "
+                    f"| {onsets.max() * 1000:.1f} |")
     return "\n".join(rows)
 
 
