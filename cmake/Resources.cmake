@@ -16,7 +16,12 @@ cmake_path(RELATIVE_PATH CMAKE_INSTALL_FULL_DATADIR BASE_DIRECTORY "${CMAKE_INST
            OUTPUT_VARIABLE TORQUEMOOR_INSTALLED_RESOURCES)
 cmake_path(APPEND TORQUEMOOR_INSTALLED_RESOURCES torquemoor)
 
-install(DIRECTORY "${TORQUEMOOR_BUILT_RESOURCES}/" DESTINATION "${CMAKE_INSTALL_DATADIR}/torquemoor")
+# That market plays only the Ogg files, so it ships no MP3 beside them.
+set(unshipped "")
+if(TORQUEMOOR_MARKET STREQUAL "windows")
+    set(unshipped PATTERN "*.mp3" EXCLUDE)
+endif()
+install(DIRECTORY "${TORQUEMOOR_BUILT_RESOURCES}/" DESTINATION "${CMAKE_INSTALL_DATADIR}/torquemoor" ${unshipped})
 install(FILES "${PROJECT_SOURCE_DIR}/cmake/torquemoor.desktop" DESTINATION "${CMAKE_INSTALL_DATADIR}/applications")
 install(FILES "${PROJECT_SOURCE_DIR}/assets/icon.png" RENAME torquemoor.png
         DESTINATION "${CMAKE_INSTALL_DATADIR}/icons/hicolor/256x256/apps")
