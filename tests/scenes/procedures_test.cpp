@@ -80,4 +80,30 @@ TEST(Scenes, AViewWithoutARecordIsReportedAndGivesWayToTheStartView) {
     EXPECT_EQ(beta.alert()->title, "EPIC ERROR");
 }
 
+TEST(Scenes, TheEndViewHidesTheInterfaceAndAsksForItsAchievementAtEveryDraw) {
+    const std::string achievement = "GAME CENTER: apple id grp.qzv.vorlhaven.11";
+    const auto interfaceIsHidden = [](const TestGame& game) {
+        return std::ranges::none_of(game.visiblePictures(), [](const support::Seen& seen) {
+            return seen.name.starts_with("quarnelflexibles/button.") || seen.name.starts_with("quarnel/checklist");
+        });
+    };
+
+    // The end screen lies over the view and takes the taps.
+    const TestGame ending(stateAt(endView));
+    EXPECT_TRUE(ending.showsPicture("quarnel/carousel.gameover.png"));
+    EXPECT_EQ(ending.state().viewGet(), endView);
+    EXPECT_EQ(ending.log.count(achievement), 1);
+
+    // Without it the view takes them itself, and every one is a miss that draws the view again.
+    quarnel::BuildSettings withoutCarousel;
+    withoutCarousel.features.useCarousel = false;
+    TestGame game(stateAt(endView), {.settings = withoutCarousel});
+    EXPECT_TRUE(game.showsView(endView) && interfaceIsHidden(game));
+    game.tap(1187, 663); // Where the inventory icon would be.
+    EXPECT_TRUE(game.hasPlayed("quarnel/sound.miss.mp3"));
+    EXPECT_EQ(game.state().viewGetLast(), endView);
+    EXPECT_TRUE(game.showsView(endView) && interfaceIsHidden(game));
+    EXPECT_EQ(game.log.count(achievement), 2);
+}
+
 } // namespace

@@ -143,6 +143,12 @@ TEST(Content, EverySoundThatIsNamedExists) {
         EXPECT_TRUE(exists(assets / path)) << path;
 }
 
+TEST(Content, EveryOverlayHasItsPlace) {
+    for (const auto& [id, view] : yard().views())
+        for (const Overlay& overlay : view.overlays)
+            EXPECT_TRUE(layout().overlayBox(overlay.picture)) << "overlay " << overlay.picture << " of view " << id;
+}
+
 TEST(Content, ObjectivesAndHintsAgreeWithTheRules) {
     for (const auto announced : inLinks<effect::Objective>())
         EXPECT_NO_THROW((void)objectiveWithId(announced.id));
@@ -189,8 +195,11 @@ TEST(Content, EveryLinkCanBeHitAndThoseThatAreNeededByAFinger) {
         std::vector<Box> earlierAndInterface = support::interfaceOver(view);
         for (const Link& link : view.links) {
             const Box& box = layout().rectangle(link.id);
-            EXPECT_TRUE(keepsClear(box, earlier, 1)) << "link " << link.id << " of view " << id;
-            const bool wantsRoom = isNeeded(link) && !layout().isFixedLink(link.id);
+            // A given rectangle stays as it is, even where the interface covers it.
+            const bool isGiven = layout().isFixedLink(link.id);
+            EXPECT_TRUE(keepsClear(box, isGiven ? earlier : earlierAndInterface, 1))
+                << "link " << link.id << " of view " << id;
+            const bool wantsRoom = isNeeded(link) && !isGiven;
             EXPECT_TRUE(!wantsRoom || keepsClear(box, earlierAndInterface, 48))
                 << "link " << link.id << " of view " << id;
             if (!link.guard) {
