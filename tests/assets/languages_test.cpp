@@ -28,6 +28,8 @@ struct TextBox {
     /// Nought for one line that is not wrapped.
     float height = 0;
     bool isScaledForLanguage = true;
+    /// Where the box is drawn for a number of lines rather than a height; nought for no such limit.
+    int maxLines = 0;
 };
 
 // clang-format off
@@ -37,8 +39,10 @@ constexpr TextBox checklistRow   {"checklist row", 26, 860};
 constexpr TextBox popupLine      {"popup", 26, 490, 95};
 constexpr TextBox popupTitle     {"popup title", 34, 430};
 constexpr TextBox hintHeading    {"hint heading", 26, 640};
-constexpr TextBox hintColumn     {"hint page", 36, 512, 310};
-constexpr TextBox cutSceneBand   {"cut-scene band", 28, 1216, 90};
+constexpr TextBox hintTitle      {"hint page title", 40, 640};
+constexpr TextBox hintColumn     {"hint page", 36, 512, 288};
+constexpr TextBox cutSceneBand   {"cut-scene band", 28, 1216, 90, true, 2};
+constexpr TextBox cutSceneLine   {"one-line cut-scene band", 28, 1216};
 constexpr TextBox inventoryLabel {"inventory label", 22, 265};
 constexpr TextBox closeUpCaption {"close-up caption", 36, 1280, 115};
 constexpr TextBox landingText    {"landing page", 32, 816, 235};
@@ -77,14 +81,16 @@ protected:
     EachLanguage() : texts_(core::Catalogue::load(TORQUEMOOR_ASSETS, GetParam().code).texts) {}
 
     void expectFit(const TextBox& box, const std::string& text, MessageId id = 0) {
-        const platform::Size size =
-            typesetter_.measure({.text = text,
-                                 .font = std::string(platform::gameFontName),
-                                 .size = box.fontSize * (box.isScaledForLanguage ? GetParam().fontscale : 1),
-                                 .width = box.height > 0 ? box.width : 0},
-                                GetParam().code);
-        EXPECT_TRUE(size.width <= box.width && (box.height == 0 || size.height <= box.height))
-            << id << " takes " << size.width << " by " << size.height << " in the " << box.name << ": " << text;
+        const platform::TextOptions options{.text = text,
+                                            .font = std::string(platform::gameFontName),
+                                            .size = box.fontSize * (box.isScaledForLanguage ? GetParam().fontscale : 1),
+                                            .width = box.height > 0 ? box.width : 0};
+        const platform::Size size = typesetter_.measure(options, GetParam().code);
+        const int lines = typesetter_.countLines(options, GetParam().code);
+        EXPECT_TRUE(size.width <= box.width && (box.height == 0 || size.height <= box.height) &&
+                    (box.maxLines == 0 || lines <= box.maxLines))
+            << id << " takes " << size.width << " by " << size.height << " in " << lines << " lines in the " << box.name
+            << ": " << text;
     }
 
     void expectFit(const TextBox& box, const Ids& ids) {
@@ -98,6 +104,9 @@ protected:
 
 TEST_P(EachLanguage, HasEveryTextWithItsPlaceholdersInGlyphsThatTheFontsHave) {
     const auto english = core::Catalogue::load(TORQUEMOOR_ASSETS, "en").texts;
+    // Chinese characters are drawn in the Korean forms for Korean and in the Japanese ones for everybody else.
+    const std::vector<std::string> gameFamilies{"Play",
+                                                GetParam().code == "ko" ? "Noto Sans CJK KR" : "Noto Sans CJK JP"};
     EXPECT_EQ(texts_.size(), english.size());
     for (const auto& [id, original] : english) {
         const std::string& text = texts_[id];
@@ -105,10 +114,11 @@ TEST_P(EachLanguage, HasEveryTextWithItsPlaceholdersInGlyphsThatTheFontsHave) {
         for (const char* placeholder : {"XXXX", "YYYY"})
             EXPECT_EQ(text.find(placeholder) == std::string::npos, original.find(placeholder) == std::string::npos)
                 << id;
-        EXPECT_EQ(typesetter_.countMissingGlyphs({.text = text, .font = std::string(platform::gameFontName)},
-                                                 GetParam().code),
-                  0)
-            << id;
+        const platform::TextOptions options{.text = text, .font = std::string(platform::gameFontName)};
+        EXPECT_EQ(typesetter_.countMissingGlyphs(options, GetParam().code), 0) << id;
+        for (const std::string& family : typesetter_.familiesUsed(options, GetParam().code))
+            EXPECT_TRUE(std::ranges::find(gameFamilies, family) != gameFamilies.end())
+                << id << " falls back on " << family << ": " << text;
         EXPECT_TRUE(GetParam().code == "en" || original.size() < 30 || text != original) << id << " is still English";
     }
 }
@@ -126,9 +136,10 @@ TEST_P(EachLanguage, TheStoryFitsItsBoxes) {
     }
     for (const Hint& hint : hints())
         expectFit(hintColumn, Ids{hint.hintDescriptionLanguageID});
+    expectFit(hintTitle, texts_.at(557) + " - 8 / 8", 557);
     for (const CutScene& scene : cutScenes())
         for (const CutSceneFrame& frame : scene.frames)
-            expectFit(cutSceneBand, Ids{frame.message});
+            expectFit(frame.twoLinesNeeded ? cutSceneBand : cutSceneLine, Ids{frame.message});
     for (const Item item : allItems) {
         expectFit(inventoryLabel, Ids{info(item).shortNameLanguageID});
         expectFit(closeUpCaption, Ids{info(item).longNameLanguageID});

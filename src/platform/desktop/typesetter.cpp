@@ -112,6 +112,20 @@ int Typesetter::countMissingGlyphs(const TextOptions& options, std::string_view 
     return pango_layout_get_unknown_glyphs_count(layout_->of(options, language));
 }
 
+std::set<std::string> Typesetter::familiesUsed(const TextOptions& options, std::string_view language) {
+    std::set<std::string> families;
+    const Owned<PangoLayoutIter, pango_layout_iter_free> runs(pango_layout_get_iter(layout_->of(options, language)));
+    do {
+        const PangoGlyphItem* run = pango_layout_iter_get_run_readonly(runs.get());
+        if (run == nullptr)
+            continue; // the end of a line
+        const Owned<PangoFontDescription, pango_font_description_free> font(
+            pango_font_describe(run->item->analysis.font));
+        families.emplace(pango_font_description_get_family(font.get()));
+    } while (pango_layout_iter_next_run(runs.get()) != FALSE);
+    return families;
+}
+
 void Typesetter::draw(const TextOptions& options, std::string_view language, float magnification, Point origin,
                       Bitmap& target) {
     const CairoContext context = cairoContextOn(target);

@@ -3,6 +3,8 @@
 #include "platform/text.h"
 
 #include <memory>
+#include <set>
+#include <string>
 
 namespace platform {
 
@@ -19,6 +21,8 @@ public:
     int countLines(const TextOptions& options, std::string_view language);
     /// How many characters no installed font can show.
     int countMissingGlyphs(const TextOptions& options, std::string_view language);
+    /// The families that the glyphs come from: a font that the system falls back on shows up here.
+    std::set<std::string> familiesUsed(const TextOptions& options, std::string_view language);
 
     /// Draws the text magnified, with the top left corner of its box at the pixel `origin`.
     void draw(const TextOptions& options, std::string_view language, float magnification, Point origin, Bitmap& target);

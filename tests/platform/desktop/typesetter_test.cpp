@@ -26,5 +26,19 @@ TEST(Typesetter, WrapsEveryScriptWithinTheWidthAndNoticesMissingGlyphs) {
     EXPECT_EQ(typesetter.countMissingGlyphs({.text = "a\U0010FFFD"}, "en"), 1);
 }
 
+// The same character is drawn differently in Japan and in Korea, and Korean lines break between words.
+TEST(Typesetter, SetsJapaneseAndKoreanInTheirOwnFormsAndBreaksKoreanAtItsSpaces) {
+    Typesetter typesetter;
+    const TextOptions shared{.text = "骨 Wren", .size = 30};
+    EXPECT_EQ(typesetter.familiesUsed(shared, "ja"), (std::set<std::string>{"Play", "Noto Sans CJK JP"}));
+    EXPECT_EQ(typesetter.familiesUsed(shared, "ko"), (std::set<std::string>{"Play", "Noto Sans CJK KR"}));
+    EXPECT_EQ(typesetter.familiesUsed({.text = "Свалка", .size = 30}, "ru"), std::set<std::string>{"Play"});
+
+    const float word = typesetter.measure({.text = "자동차는", .size = 30}, "ko").width;
+    const TextOptions sentence{.text = "자동차는 빠르다", .size = 30, .width = word * 1.6F};
+    EXPECT_EQ(typesetter.countLines(sentence, "ko"), 2);
+    EXPECT_NEAR(typesetter.measure(sentence, "ko").width, word, 1);
+}
+
 } // namespace
 } // namespace platform
