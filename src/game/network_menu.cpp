@@ -17,6 +17,7 @@ void NetworkMenu::open() const {
     const auto logOut = [this] {
         gameCenter.requestLogout();
         state.set(Flag::_gameCenterAutoLoginAllowed, false);
+        savedGame.gameSave();
     };
 
     if (settings.market == quarnel::Market::apple)
@@ -30,6 +31,7 @@ void NetworkMenu::open() const {
 
 void NetworkMenu::logIn() const {
     state.set(Flag::_gameCenterAutoLoginAllowed);
+    savedGame.gameSave();
     gameCenter.requestLoginUserInitiated();
 }
 

@@ -1,12 +1,14 @@
 #pragma once
 
 #include "core/alerts.h"
+#include "core/saved_game.h"
 #include "quarnel/gamecenter.h"
 #include "story/game_state.h"
 
 namespace game {
 
-/// The player's say over the game network: logging in, logging out, and looking at the achievements.
+/// The player's say over the game network: logging in, logging out, and looking at the achievements. The choice is
+/// saved at once, since answering the question draws nothing and so ends in no save.
 struct NetworkMenu {
     void open() const;
 
@@ -19,6 +21,7 @@ struct NetworkMenu {
     story::GameState& state;
     core::Alerts& alerts;
     quarnel::GameCenter& gameCenter;
+    core::SavedGame& savedGame;
 };
 
 /// The question whether to log in, which is also the landing page's caption for it.

@@ -65,7 +65,7 @@ Quarnel::Quarnel(const quarnel::BuildSettings& settings, const platform::Platfor
 
       redrawCycle_{state_, redraw_, displayRules_, display_, cutScenes_, icons_, arrows_, messages_, messageBox_,
                    savedGame_, developerTexts_, map_, notes_, checklist_, popup_, camera_, privacy_},
-      networkMenu_{settings_, state_, alerts_, services_.gamecenter},
+      networkMenu_{settings_, state_, alerts_, services_.gamecenter, savedGame_},
       landingPage_(display_, platform.log, settings_, messages_, sound_, redraw_, cutScenes_, privacy_, networkMenu_),
       splashPage_(platform, display_, settings_, state_, messages_, sound_, landingPage_, services_.news,
                   services_.ads) {}

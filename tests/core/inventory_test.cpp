@@ -1,3 +1,5 @@
+#include "support/saver.h"
+#include "support/temp_folder.h"
 #include "support/test_game.h"
 
 #include <gmock/gmock.h>
@@ -84,21 +86,29 @@ TEST(Inventory, TheCameraChosenDuringTheSlideLeavesNothingStuck) {
     EXPECT_FALSE(game.log.contains("SCENE: link")) << "the touch went through the list";
 }
 
-TEST(Inventory, TheNetworkButtonLogsInAndOut) {
-    TestGame game(stateAt(1547));
-    const auto answer = [&](MessageId question, std::size_t button) {
+TEST(Inventory, TheNetworkButtonLogsInAndOutAndTheChoiceIsKeptAtOnce) {
+    const support::TempFolder home;
+    const support::GameOptions options{.platform = {.home = home.path()}};
+    // The answer draws nothing, so it must be saved by itself to outlive a quit right after it.
+    const auto answerAndQuit = [&](const GameState& start, MessageId question, std::size_t button) {
+        TestGame game(start, options);
         game.openInventory();
         game.tapPicture("quarnel/gamecenter.btn.google.png");
-        ASSERT_TRUE(game.alert());
-        EXPECT_EQ(game.alert()->message, support::english(question));
-        game.dialogs.answer(button);
-        game.advance(500);
+        game.advance(500); // The inventory has closed and the game is drawn under the question.
+        EXPECT_TRUE(game.alert());
+        if (game.alert()) {
+            EXPECT_EQ(game.alert()->message, support::english(question));
+            game.dialogs.answer(button);
+        }
+        return game.state();
     };
-    answer(6794, 1);
-    EXPECT_TRUE(game.state().get(Flag::_gameCenterAutoLoginAllowed));
-    answer(6795, 2);
-    EXPECT_FALSE(game.state().get(Flag::_gameCenterAutoLoginAllowed));
-    answer(6794, 0);
+    const auto stored = [&] { return support::Saver(home.path()).state; };
+
+    answerAndQuit(stateAt(1547), 6794, 1);
+    EXPECT_TRUE(stored().get(Flag::_gameCenterAutoLoginAllowed));
+    answerAndQuit(stored(), 6795, 2);
+    EXPECT_FALSE(stored().get(Flag::_gameCenterAutoLoginAllowed));
+    EXPECT_FALSE(answerAndQuit(stored(), 6794, 0).get(Flag::_gameCenterAutoLoginAllowed));
 }
 
 } // namespace
