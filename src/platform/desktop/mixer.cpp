@@ -25,7 +25,9 @@ public:
     explicit Device(Output output)
         : output_(output),
           device_(output == Output::memory ? alcLoopbackOpenDeviceSOFT(nullptr) : alcOpenDevice(nullptr)) {
-        std::vector<ALCint> attributes{ALC_HRTF_SOFT, ALC_FALSE};
+        // The limiter would work out a logarithm and an exponential for every sample, which on a still view with its
+        // ambience was most of the mixing. Without it, a mix that goes past full scale is clipped rather than squeezed.
+        std::vector<ALCint> attributes{ALC_HRTF_SOFT, ALC_FALSE, ALC_OUTPUT_LIMITER_SOFT, ALC_FALSE};
         if (output == Output::memory)
             attributes.insert(attributes.end(), {ALC_FORMAT_CHANNELS_SOFT, ALC_STEREO_SOFT, ALC_FORMAT_TYPE_SOFT,
                                                  ALC_FLOAT_SOFT, ALC_FREQUENCY, memorySampleRate});
