@@ -35,6 +35,7 @@ class Screen:
         self.server.damage_query_version()
         self.root.damage_create(damage.DamageReportRawRectangles)
         self.server.sync()
+        self.partial_frames = 0
 
     def click(self, place):
         """Returns when the button went down."""
@@ -64,11 +65,15 @@ class Screen:
     def shows_a_picture(self):
         return any(self.root.get_image(600, 700, 16, 16, X.ZPixmap, 0xFFFFFF).data)
 
-    def milliseconds_to_frame(self, place, pause=0.05):
+    def milliseconds_to_whole_view(self, place, quiet=0.25):
+        """To the last frame before the screen goes quiet. A frame whose pictures took too long to decode is drawn
+        without some of them, and the next frame completes it: only that one shows the whole new view."""
         start = self.click(place)
-        taken = self.frames(2, first_only=True)[0] - start
-        self.frames(pause)
-        return 1000 * taken
+        times = self.frames(2, first_only=True)
+        while more := self.frames(quiet):
+            times += more
+        self.partial_frames += len(times) - 1
+        return 1000 * (times[-1] - start)
 
     def longest_stall(self, place, seconds):
         """The longest wait for a frame from a click until its animation is over."""
@@ -76,8 +81,24 @@ class Screen:
         return 1000 * max(later - earlier for earlier, later in zip(times, times[1:]))
 
 
+def status(process, field):
+    return int(re.search(fr"{field}:\s*(\d+)", Path(f"/proc/{process.pid}/status").read_text())[1])
+
+
 def mebibytes(process):
-    return int(re.search(r"VmRSS:\s*(\d+)", Path(f"/proc/{process.pid}/status").read_text())[1]) / 1024
+    return status(process, "VmRSS") / 1024
+
+
+def belongings(process):
+    """What a leak would make grow besides memory."""
+    return status(process, "Threads"), len(list(Path(f"/proc/{process.pid}/fd").iterdir()))
+
+
+def sound_in_last_second(process):
+    """Whether the mixer wrote anything but silence in the last second of its output."""
+    with open(process.sound, "rb") as output:
+        output.seek(-176_400, os.SEEK_END)
+        return any(output.read())
 
 
 def cpu_seconds(process):
@@ -98,9 +119,14 @@ def write_save(home, view, flags):
 def running(command, view=1547, flags=()):
     with tempfile.TemporaryDirectory() as home:
         write_save(home, view, flags)
-        settings = {"XDG_DATA_HOME": home, "XDG_CACHE_HOME": home, "ALSOFT_DRIVERS": "null", "LANGUAGE": "en"}
+        # The mixer writes to a file in real time, as it would to a sound card, so that what it plays can be checked.
+        Path(home, "alsoft.conf").write_text(f"[wave]\nfile = {home}/sound.wav\n")
+        settings = {"XDG_DATA_HOME": home, "XDG_CACHE_HOME": home, "ALSOFT_DRIVERS": "wave",
+                    "ALSOFT_CONF": f"{home}/alsoft.conf", "LANGUAGE": "en"}
+        started = time.perf_counter()
         process = subprocess.Popen(command, env=os.environ | settings, stdout=subprocess.DEVNULL)
-        process.started = time.perf_counter()
+        process.started = started
+        process.sound = Path(home, "sound.wav")
         try:
             yield process
         finally:
@@ -144,26 +170,46 @@ def main(long_run_taps):
 
     with running(FLOOR) as floor:
         screen.frames(1.5)
-        floor_click = median(screen.milliseconds_to_frame(RIGHT_ARROW) for _ in range(CLICKS))
+        floor_click = median(screen.milliseconds_to_whole_view(RIGHT_ARROW) for _ in range(CLICKS))
         floor_memory = mebibytes(floor)
 
     with playing(screen, RING[0]) as game:
-        report("tap to the new view, save included", median(screen.milliseconds_to_frame(RIGHT_ARROW) for _ in range(CLICKS)),
-               "ms", floor_click)
+        screen.partial_frames = 0
+        report("tap to the new view, save included", median(screen.milliseconds_to_whole_view(RIGHT_ARROW)
+                                                            for _ in range(CLICKS)), "ms", floor_click)
+        print(f"| frames drawn without all their pictures, in {CLICKS} taps | {screen.partial_frames} | | |")
         screen.frames(3)
         before = cpu_seconds(game)
         report("frames in 10 s of a still view", len(screen.frames(10)), "")
         report("its share of a core, ambience playing", 10 * (cpu_seconds(game) - before), "%")
+        assert sound_in_last_second(game), "the ambience is silent"
         report("memory in play", mebibytes(game), "MiB", floor_memory)
-        for _ in range(long_run_taps):
-            screen.milliseconds_to_frame(RIGHT_ARROW, pause=0)
-        report(f"memory after {long_run_taps} more taps", mebibytes(game), "MiB", floor_memory)
+        # Taps in a hurry, round the views, with the inventory opened and closed every so often.
+        memory, threads_and_files = [mebibytes(game)], [belongings(game)]
+        for tap in range(1, long_run_taps + 1):
+            if tap % 50 == 0:
+                screen.click(INVENTORY_ICON)
+                screen.frames(0.8)
+                screen.click(INVENTORY_EXIT)
+                screen.frames(0.8)
+            else:
+                screen.click(RIGHT_ARROW)
+                screen.frames(0.1, first_only=True)
+            if tap % (long_run_taps // 4) == 0:
+                memory.append(mebibytes(game))
+                threads_and_files.append(belongings(game))
+        report(f"memory after {long_run_taps} more taps", memory[-1], "MiB", floor_memory)
+        print(f"| memory at each quarter of them | {' / '.join(f'{m:.1f}' for m in memory)} MiB | | |")
+        print(f"| threads and open files at each quarter | {' / '.join(f'{t}, {f}' for t, f in threads_and_files)} | | |")
 
-    # View 1617 has the most overlays, and shows the most of them once the catapult stands.
-    catapult = ["clearedDebris", "installedLampPost", "installedWinch", "installedShoppingCart", "installedWasherDryer"]
+    # View 1617 has 45 overlays. Before the winch is in, with the toilet fitted and the wrench still on the crane's
+    # ladder, it shows the most of them at once: 16.
+    catapult = ["clearedDebris", "installedLampPost", "installedToilet"]
     with playing(screen, 1617, catapult):
-        rounds = [[screen.milliseconds_to_frame(RIGHT_ARROW) for _ in RING] for _ in range(CLICKS // len(RING))]
+        screen.partial_frames = 0
+        rounds = [[screen.milliseconds_to_whole_view(RIGHT_ARROW) for _ in RING] for _ in range(CLICKS // len(RING))]
         report("tap to view 1617", median(turns[-1] for turns in rounds), "ms", floor_click)
+        print(f"| frames drawn without all their pictures, in {len(rounds) * len(RING)} taps | {screen.partial_frames} | | |")
 
     with playing(screen, RING[0], EVERY_ITEM) as game:
         report("longest stall: the full inventory", screen.longest_stall(INVENTORY_ICON, 0.45), "ms")
@@ -175,7 +221,9 @@ def main(long_run_taps):
 
     with running(GAME):
         screen.frames(SPLASH_SECONDS)
-        report("longest stall: the intro's seven frames", screen.longest_stall(LANDING_PAGE, 1.9), "ms")
+        # A tap opens the intro, and each of six more shows its next frame once the last has faded in.
+        report("longest stall: the intro's seven frames",
+               max(screen.longest_stall(LANDING_PAGE if frame == 0 else RIGHT_ARROW, 1.9) for frame in range(7)), "ms")
 
 
 if __name__ == "__main__":
