@@ -200,7 +200,8 @@ def main(long_run_taps):
                 threads_and_files.append(belongings(game))
         report(f"memory after {long_run_taps} more taps", memory[-1], "MiB", floor_memory)
         print(f"| memory at each quarter of them | {' / '.join(f'{m:.1f}' for m in memory)} MiB | | |")
-        print(f"| threads and open files at each quarter | {' / '.join(f'{t}, {f}' for t, f in threads_and_files)} | | |")
+        counts = " / ".join(f"{threads}, {files}" for threads, files in threads_and_files)
+        print(f"| threads and open files at each quarter | {counts} | | |")
 
     # View 1617 has 45 overlays. Before the winch is in, with the toilet fitted and the wrench still on the crane's
     # ladder, it shows the most of them at once: 16.
@@ -209,7 +210,8 @@ def main(long_run_taps):
         screen.partial_frames = 0
         rounds = [[screen.milliseconds_to_whole_view(RIGHT_ARROW) for _ in RING] for _ in range(CLICKS // len(RING))]
         report("tap to view 1617", median(turns[-1] for turns in rounds), "ms", floor_click)
-        print(f"| frames drawn without all their pictures, in {len(rounds) * len(RING)} taps | {screen.partial_frames} | | |")
+        taps = len(rounds) * len(RING)
+        print(f"| frames drawn without all their pictures, in {taps} taps | {screen.partial_frames} | | |")
 
     with playing(screen, RING[0], EVERY_ITEM) as game:
         report("longest stall: the full inventory", screen.longest_stall(INVENTORY_ICON, 0.45), "ms")
