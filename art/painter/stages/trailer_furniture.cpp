@@ -149,6 +149,48 @@ Model notebook() {
     return book;
 }
 
+/// A hand-drawn plan of the car's stereo: a head unit, two doors' speakers and the runs between them.
+Model wiringPlan() {
+    Canvas sheet(140, 100);
+    sheet.fill(palette::cream).frame({4, 4}, {132, 92}, 1, palette::navy);
+    sheet.line({{14, 70}, {18, 52}, {38, 46}, {50, 30}, {90, 30}, {102, 46}, {124, 52}, {126, 70}}, 1.6, palette::navy,
+               Ends::Closed);
+    sheet.ring({36, 72}, 9, 1.6, palette::navy).ring({104, 72}, 9, 1.6, palette::navy);
+    sheet.box({62, 40}, {16, 8}, palette::navy);
+    sheet.line({{70, 48}, {70, 58}, {40, 58}, {40, 52}}, 1.2, palette::red);
+    sheet.line({{72, 48}, {72, 60}, {100, 60}, {100, 52}}, 1.2, palette::blue);
+    sheet.line({{74, 48}, {74, 64}, {118, 64}, {118, 56}}, 1.2, palette::yellow.darker(0.2));
+    sheet.ring({40, 50}, 3, 1, palette::red).ring({100, 50}, 3, 1, palette::blue).ring({118, 54}, 3, 1, palette::navy);
+    sheet.line({{20, 20}, {56, 20}}, 1, palette::grey).line({{20, 14}, {44, 14}}, 1, palette::grey);
+    sheet.line({{70, 4}, {70, 96}}, 0.6, palette::grey).ring({112, 20}, 8, 1.2, 0x9a6238);
+    return panel(sheet, 0.26).tilt(-90);
+}
+
+/// A door speaker lying face up: a pressed frame, a paper cone and its magnet under it.
+Model doorSpeaker() {
+    Model speaker = cylinder(0.05, 0.03, material::iron(0.2), 0.004);
+    speaker.add(pipe(0.075, 0.025, 0.008, material::plastic(palette::charcoal))).at(0, 0.03, 0);
+    speaker.add(cone(0.062, 0.02, 0.022, material::matte(0x3b3b3f))).at(0, 0.018, 0);
+    speaker.add(ellipsoid({0.02, 0.008, 0.02}, material::plastic(palette::charcoal))).at(0, 0.04, 0);
+    for (int hole = 0; hole < 4; ++hole)
+        speaker.add(cylinder(0.005, 0.004, material::chrome())).at(around(0.066, 45 + hole * 90) + Vec3{0, 0.036, 0});
+    return speaker;
+}
+
+/// What is left over from a wiring job: a roll of tape, a screwdriver and a few screws.
+Model wiringOddments() {
+    Model things = pipe(0.032, 0.012, 0.019, material::rubber(0x1d1d20));
+    things.add(cylinder(0.02, 0.018, material::matte(palette::straw))).at(0, 0.001, 0);
+    things.add(capsule({0.07, 0.011, 0.02}, {0.15, 0.011, 0.05}, 0.011, material::plastic(palette::red)));
+    things.add(rod({0.15, 0.011, 0.05}, {0.235, 0.006, 0.085}, 0.0035, material::chrome()));
+    for (int screw = 0; screw < 5; ++screw)
+        things.add(cylinder(0.0045, 0.012, material::steel(0.2)))
+            .roll(90)
+            .turn(screw * 67)
+            .at(Vec3{-0.05, 0.0045, 0.04} + around(0.018 + 0.009 * screw, screw * 77));
+    return things;
+}
+
 /// Against a wall at z = 0, centred: a cupboard at the left and a knee hole with a low shelf at the right.
 Model deskAgainstWall() {
     const Material paint = material::paintedWood(palette::mustard, 0.15);
@@ -165,6 +207,11 @@ Model deskAgainstWall() {
     desk.add(sockets).at(0.55, cableShelf + 0.12, 0.03);
     desk.add(cassetteStack(7, 2)).turn(10).at(0.24, cableShelf, 0.11);
     desk.add(oilTin(palette::blue)).scale(0.7).turn(-20).at(0.8, cableShelf, 0.11);
+    // Who ran the wiring left its plan and its leftovers at the front of the shelf.
+    desk.add(wiringPlan()).turn(8).at(0.47, cableShelf + 0.001, 0.44);
+    desk.add(doorSpeaker()).scale(0.85).at(0.79, cableShelf, 0.45);
+    desk.add(wiringOddments()).turn(150).at(0.25, cableShelf, 0.43);
+    desk.add(cassetteStack(1, 5)).scale(0.85).turn(-32).at(0.62, cableShelf, 0.52);
     desk.add(steelToolbox(palette::red)).turn(6).at(0.52, 0, 0.36);
 
     desk.add(desktopComputer()).turn(-12).at(0.7, deskTop, 0.22);
