@@ -65,7 +65,13 @@ Model cradles() {
     trays.add(box({0.28, 0.01, 0.19}, material::rubber())).at(batteryPlace - Vec3{0, 0.012, 0});
     trays.add(tube({{0.68, 0.8, 1.6}, {0.66, 0.8, 1.78}, {0.6, 0.8, 1.9}}, 0.009, material::plastic(palette::red)));
     trays.add(tube({{0.3, 0.55, 1.7}, {0.38, 0.74, 1.8}, {0.44, 0.8, 1.9}}, 0.009, satinBlack()));
-    trays.add(box({0.17, 0.012, 0.4}, zinc)).tilt(14).at(nitrousPlace - Vec3{0, 0.012, 0});
+    // The bottle's cradle: a lipped plate with two rubber saddles, so that it reads as a place for something.
+    Model cradle = box({0.17, 0.012, 0.4}, zinc);
+    for (const double side : {-0.079, 0.079})
+        cradle.add(box({0.012, 0.032, 0.4}, zinc)).at(side, 0, 0);
+    for (const double end : {-0.12, 0.12})
+        cradle.add(box({0.146, 0.022, 0.045}, material::rubber())).at(0, 0.012, end);
+    trays.add(cradle).tilt(14).at(nitrousPlace - Vec3{0, 0.012, 0});
     trays.add(block({-0.58, trayHeight, 2}, {-0.48, 0.655, 2.02}, zinc));
     trays.add(block({0.44, trayHeight, 0.9}, {0.62, coolantPlace.y, 1.06}, zinc));
     return trays;
