@@ -140,11 +140,6 @@ void DisplayObject::setFill(Color color) {
         text->options.color = color;
 }
 
-void DisplayObject::setStroke(Stroke stroke) {
-    if (auto* shape = edit<ShapeContent>(node()))
-        shape->stroke = stroke;
-}
-
 std::string DisplayObject::text() const {
     const auto* text = contentOf<TextContent>(node());
     return text ? text->options.text : std::string();

@@ -75,7 +75,6 @@ public:
 
     /// The colour of a shape or a text.
     void setFill(Color color);
-    void setStroke(Stroke stroke);
     std::string text() const;
     void setText(std::string text);
     /// Replaces all that a sprite batch shows. Later sprites lie on top.

@@ -16,6 +16,7 @@ constexpr std::string_view banner = "quarnel/gamecenter.banner.google.png";
 
 TEST(Start, TheSplashPageIgnoresTouchesAndGivesWayToTheLandingPage) {
     TestGame game;
+    EXPECT_TRUE(game.device.isStatusBarHidden());
     EXPECT_TRUE(game.showsText("v8 FG") && game.showsText("© 2025 Tindermoth"));
     game.advance(3900);
     game.tap(300, 610);
