@@ -78,7 +78,7 @@ TEST(Sounds, EveryFileDecodesAndIsNeitherSilentNorClipped) {
 }
 
 TEST(Sounds, LoopsHaveNoGapOrClickAtTheSeam) {
-    constexpr std::ptrdiff_t side = 2 * rate / 1000 * channels; // 2 ms
+    constexpr auto side = std::ptrdiff_t{2} * rate / 1000 * channels; // 2 ms
     for (const char* path : {
              "gameaudio/music_looped_countryintro.mp3",
              "gameaudio/music_looped_fastdrums.mp3",

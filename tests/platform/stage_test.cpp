@@ -19,7 +19,7 @@ protected:
     }
 
     std::string writeJpeg(int width, int height) {
-        const std::string file = device.cachesFolder() / "view.jpg";
+        std::string file = device.cachesFolder() / "view.jpg";
         Bitmap bitmap(width, height);
         EXPECT_TRUE(saveJpeg(bitmap, file));
         return file;

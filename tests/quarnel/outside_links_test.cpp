@@ -1,6 +1,7 @@
 #include "quarnel/game_identity.h"
 #include "support/services_rig.h"
 
+#include <fmt/core.h>
 #include <gmock/gmock.h>
 
 namespace quarnel {
@@ -52,7 +53,7 @@ TEST(OutsideLinks, AComplaintIsQuotedInAMailAndReportedEvenIfNoMailProgramOpens)
         const platform::Mail& mail = rig.outside.mails.at(0);
         EXPECT_EQ(mail.to, "support@tindermoth.example");
         EXPECT_EQ(mail.subject, "#3298 - Brakeloom: Torquemoor - google");
-        EXPECT_EQ(mail.body, answer + " and " + answer);
+        EXPECT_EQ(mail.body, fmt::format("{} and {}", answer, answer));
         EXPECT_THAT(rig.web.reports(), ElementsAre("RATE_GAME DIDNOTLIKEIT"));
         EXPECT_EQ(rig.alert(), nullptr);
     }

@@ -24,7 +24,7 @@ protected:
         Bitmap bitmap(256, 256);
         for (int index = 0; std::uint32_t & pixel : bitmap.pixels)
             pixel = greyOfColumn(index++ % bitmap.width) * 0x010101U;
-        const std::string file = device.cachesFolder() / name;
+        std::string file = device.cachesFolder() / name;
         EXPECT_TRUE(saveJpeg(bitmap, file));
         return file;
     }

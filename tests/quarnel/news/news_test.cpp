@@ -39,7 +39,7 @@ struct NewsRig : ServicesRig {
     std::vector<std::string> readNext() {
         advance(30'000);
         offer();
-        const auto texts = namesOf(visibleTexts());
+        auto texts = namesOf(visibleTexts());
         tapPicture(closeButton);
         return texts;
     }
