@@ -32,6 +32,8 @@ constexpr const char* updateRow = "UPDATE flags SET flagValue = :f_value, flagTy
                          sqlite3_errmsg(database));
 }
 
+/// One prepared statement, finalised when it goes. Values are bound as parameters, never written into the SQL, and
+/// every failure throws.
 class Statement {
 public:
     Statement(sqlite3* database, const char* sql) : database_(database) {

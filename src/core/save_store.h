@@ -23,6 +23,8 @@ using StoredValue = std::variant<std::monostate, std::string, double, bool>;
 /// Whether `value` may be stored as `type`. Only a text may be absent.
 [[nodiscard]] bool checkKeyValueTypePairs(const StoredValue& value, StoredType type);
 
+/// Why a visit to the save file failed: a damaged file is moved aside, while one that is only out of reach is tried
+/// again later.
 class SaveStoreError : public std::runtime_error {
 public:
     enum class Cause {

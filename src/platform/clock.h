@@ -14,6 +14,7 @@ public:
     int currentYear() const;
 };
 
+/// The calendar of the machine that the game runs on.
 class SystemClock final : public Clock {
 public:
     std::int64_t seconds() const override;

@@ -51,6 +51,8 @@ void wakeTheLoop() {
 
 } // namespace
 
+/// The devices of the desktop, each made after those it needs, and the loop that sleeps until an event or a timer is
+/// due.
 class DesktopPlatform::Loop {
 public:
     explicit Loop(const DesktopOptions& options)

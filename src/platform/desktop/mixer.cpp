@@ -20,6 +20,7 @@ constexpr Milliseconds fadingInterval{10};
 
 } // namespace
 
+/// The OpenAL device and its context, on the speakers or in memory. The speakers are paused while nothing plays.
 class Mixer::Device {
 public:
     explicit Device(Output output)

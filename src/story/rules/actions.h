@@ -107,6 +107,7 @@ private:
     std::vector<Action> list_;
 };
 
+/// Where `condition` holds, `then` runs, and elsewhere `otherwise`.
 struct Branch {
     Condition condition;
     Actions then;
