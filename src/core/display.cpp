@@ -11,6 +11,9 @@ constexpr float maskGirth = 200;
 constexpr float barOverhang = 50;
 constexpr float unseenButTouchable = 0.01F;
 
+/// The stock button's sheet holds its two looks side by side: at rest, and pressed.
+constexpr float stockLookWidth = 240;
+
 /// One look of the stock button: a 240 by 120 part of the sheet with corners of 21.
 constexpr platform::NineSlice stockSlices(float left) {
     constexpr std::array<float, 4> columns{0, 21, 219, 240};
@@ -110,7 +113,7 @@ DisplayObject Display::createStockButton(StockButton button) const {
     return platform::Button(
         stage_,
         {.size = button.size,
-         .sheet = {"quarnelflexibles/button.stocksheet.png", stockSlices(0), stockSlices(240)},
+         .sheet = {"quarnelflexibles/button.stocksheet.png", stockSlices(0), stockSlices(stockLookWidth)},
          .label = {.text = std::move(button.label), .font = font_, .size = messages_.fontGetSizeScale(button.fontSize)},
          .onEvent = onEvent});
 }

@@ -17,6 +17,7 @@ constexpr float innerWidth = plateWidth - 2 * padding;
 constexpr float gap = 12;
 constexpr float stripeHeight = 14;
 constexpr float stripePitch = 40;
+constexpr float stripeSlant = 45;
 constexpr float buttonHeight = 58;
 constexpr float buttonPadding = 14;
 constexpr float titleSize = 34;
@@ -43,7 +44,7 @@ public:
         for (int index = 0; static_cast<float>(index - 1) * stripePitch < plateWidth; ++index) {
             DisplayObject bar = stage_.rect({stripeHeight, stripePitch}, steel);
             bar.setPosition({static_cast<float>(index) * stripePitch, stripeHeight / 2});
-            bar.setRotation(45);
+            bar.setRotation(stripeSlant);
             stripe.adopt(std::move(bar));
         }
         place(std::move(stripe), 0);

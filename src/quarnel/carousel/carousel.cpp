@@ -23,6 +23,15 @@ namespace {
 
 constexpr std::size_t fewestGames = 3;
 
+namespace message {
+constexpr story::MessageId wonTheRace = 107;
+constexpr story::MessageId thanksForPlaying = 1631;
+constexpr story::MessageId facebook = 32;
+constexpr story::MessageId endOfTheFreeRoad = 108;
+constexpr story::MessageId theCarStillNeeds = 2370;
+constexpr story::MessageId getTheFullGame = 14;
+} // namespace message
+
 struct EndPopupContent {
     story::MessageId title;
     story::MessageId message;
@@ -34,13 +43,11 @@ struct EndPopupContent {
 
 EndPopupContent endPopupOf(const BuildSettings& settings) {
     if (settings.fullVersion)
-        return {107,
-                1631,
-                story::word::rate,
-                &OutsideLinks::openRateAppPrompting,
-                32,
-                &OutsideLinks::openTindermothFacebook};
-    return {108, 2370, 14, &OutsideLinks::openFullVersion, story::word::rate, &OutsideLinks::openRateAppPrompting};
+        return {message::wonTheRace, message::thanksForPlaying,
+                story::word::rate,   &OutsideLinks::openRateAppPrompting,
+                message::facebook,   &OutsideLinks::openTindermothFacebook};
+    return {message::endOfTheFreeRoad,      message::theCarStillNeeds, message::getTheFullGame,
+            &OutsideLinks::openFullVersion, story::word::rate,         &OutsideLinks::openRateAppPrompting};
 }
 
 void shuffle(std::vector<platform::XmlNode>& entries, const platform::Clock& clock, platform::Device& dice) {
