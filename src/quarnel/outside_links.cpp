@@ -28,6 +28,20 @@ constexpr story::MessageId needsWork = 3296;
 constexpr story::MessageId loveIt = 3297;
 constexpr story::MessageId feedbackSubject = 3298;
 constexpr story::MessageId feedbackBody = 3299;
+constexpr story::MessageId gotAMoment = 3300;
+constexpr story::MessageId willYouRateIt = 3301;
+constexpr story::MessageId anotherGame = 1659;
+constexpr story::MessageId seeItInTheStore = 1660;
+constexpr story::MessageId getTheFullGame = 14;
+constexpr story::MessageId theCarStillNeeds = 2370;
+constexpr story::MessageId seeAllGames = 1680;
+constexpr story::MessageId answerTheSurvey = 4727;
+constexpr story::MessageId website = 1678;
+constexpr story::MessageId visitTheWebsite = 1679;
+constexpr story::MessageId facebook = 32;
+constexpr story::MessageId visitOnFacebook = 42;
+constexpr story::MessageId twitter = 131;
+constexpr story::MessageId visitOnTwitter = 133;
 } // namespace message
 
 /// Lets one dialog close before the next opens.
@@ -41,7 +55,8 @@ OutsideLinks::OutsideLinks(const BuildSettings& settings, const platform::Platfo
       outside_(platform.outside), host_(host), callHome_(callHome), storefront_(storefront), later_(platform.timers) {}
 
 void OutsideLinks::openRateAppSuggestion() {
-    ask(3300, 3301, [this] { later_.after(betweenDialogs, [this] { openRateAppPrompting(); }); });
+    ask(message::gotAMoment, message::willYouRateIt,
+        [this] { later_.after(betweenDialogs, [this] { openRateAppPrompting(); }); });
 }
 
 void OutsideLinks::openRateAppPrompting() {
@@ -93,7 +108,7 @@ void OutsideLinks::openOtherGame(std::string_view code) {
 }
 
 void OutsideLinks::openOtherGameAfterPrompting(std::string_view code) {
-    ask(1659, 1660, [this, code = std::string(code)] { openOtherGame(code); });
+    ask(message::anotherGame, message::seeItInTheStore, [this, code = std::string(code)] { openOtherGame(code); });
 }
 
 void OutsideLinks::openFullVersion() {
@@ -102,7 +117,7 @@ void OutsideLinks::openFullVersion() {
 }
 
 void OutsideLinks::openFullVersionAfterPrompting() {
-    ask(14, 2370, [this] { openFullVersion(); });
+    ask(message::getTheFullGame, message::theCarStillNeeds, [this] { openFullVersion(); });
 }
 
 void OutsideLinks::openTindermothGamesMarketList() {
@@ -119,7 +134,7 @@ void OutsideLinks::openTindermothGamesMarketList() {
 }
 
 void OutsideLinks::openTindermothGamesMarketListAfterPrompting() {
-    ask(message::maker, 1680, [this] { openTindermothGamesMarketList(); });
+    ask(message::maker, message::seeAllGames, [this] { openTindermothGamesMarketList(); });
 }
 
 void OutsideLinks::openSurvey() {
@@ -129,7 +144,7 @@ void OutsideLinks::openSurvey() {
 }
 
 void OutsideLinks::openSurveyAfterPrompting() {
-    ask(message::maker, 4727, [this] { openSurvey(); });
+    ask(message::maker, message::answerTheSurvey, [this] { openSurvey(); });
 }
 
 void OutsideLinks::openTindermothWebsite() {
@@ -139,7 +154,7 @@ void OutsideLinks::openTindermothWebsite() {
 }
 
 void OutsideLinks::openTindermothWebsiteAfterPrompting() {
-    ask(1678, 1679, [this] { openTindermothWebsite(); });
+    ask(message::website, message::visitTheWebsite, [this] { openTindermothWebsite(); });
 }
 
 void OutsideLinks::openTindermothFacebook() {
@@ -149,7 +164,7 @@ void OutsideLinks::openTindermothFacebook() {
 }
 
 void OutsideLinks::openTindermothFacebookAfterPrompting() {
-    ask(32, 42, [this] { openTindermothFacebook(); });
+    ask(message::facebook, message::visitOnFacebook, [this] { openTindermothFacebook(); });
 }
 
 void OutsideLinks::openTindermothTwitter() {
@@ -159,7 +174,7 @@ void OutsideLinks::openTindermothTwitter() {
 }
 
 void OutsideLinks::openTindermothTwitterAfterPrompting() {
-    ask(131, 133, [this] { openTindermothTwitter(); });
+    ask(message::twitter, message::visitOnTwitter, [this] { openTindermothTwitter(); });
 }
 
 void OutsideLinks::ask(story::MessageId title, story::MessageId question, std::function<void()> onYes) {
