@@ -115,6 +115,19 @@ TEST(Content, EveryTextThatIsNamedExistsWithItsFace) {
                     testing::Contains(testing::Pair(id, testing::AllOf(testing::Ge(1), testing::Le(5)))));
 }
 
+/// The asset paths that the modules name in their sources, such as "quarnel/sound.click.mp3".
+std::set<std::string> pathsInSources(std::initializer_list<std::string_view> endings) {
+    std::set<std::string> named;
+    for (const auto& source : std::filesystem::recursive_directory_iterator(assets / "../src")) {
+        std::ifstream stream(source.path());
+        for (std::string piece; source.is_regular_file() && std::getline(stream, piece, '"');)
+            if (std::ranges::any_of(endings, [&](std::string_view ending) { return piece.ends_with(ending); }) &&
+                piece.find('/') != std::string::npos && piece.find_first_of(" {") == std::string::npos)
+                named.insert(piece);
+    }
+    return named;
+}
+
 TEST(Content, EverySoundThatIsNamedExists) {
     std::set<std::string> named;
     for (const auto sound : inAllRules<effect::Sound>())
@@ -129,18 +142,38 @@ TEST(Content, EverySoundThatIsNamedExists) {
     for (const CutScene& scene : cutScenes())
         named.emplace(scene.musicToPlay);
 
-    // The modules name their sounds in their sources.
-    for (const auto& source : std::filesystem::recursive_directory_iterator(assets / "../src")) {
-        std::ifstream stream(source.path());
-        for (std::string piece; source.is_regular_file() && std::getline(stream, piece, '"');)
-            if (piece.ends_with(".mp3") && piece.find('/') != std::string::npos &&
-                piece.find_first_of(" {") == std::string::npos)
-                named.insert(piece);
-    }
+    named.merge(pathsInSources({".mp3"}));
     // Those under carousel/ belong to the older asset set, which only the maker's older games ship.
     std::erase_if(named, [](const std::string& path) { return path.starts_with("carousel/"); });
     for (const std::string& path : named)
         EXPECT_TRUE(exists(assets / path)) << path;
+}
+
+// The game never meets a missing picture: a view, an overlay, a cut scene, a hint, an item or a piece of the interface.
+TEST(Content, EveryPictureThatIsNamedExists) {
+    std::set<std::string> named = pathsInSources({".png", ".jpg"});
+    for (const auto& [id, view] : yard().views()) {
+        named.insert(viewPicturePath(id));
+        for (const Overlay& overlay : view.overlays)
+            named.insert(overlayPicturePath(overlay.picture));
+    }
+    for (const CutScene& scene : cutScenes())
+        for (const CutSceneFrame& frame : scene.frames)
+            named.insert(frame.picturePath());
+    for (const Hint& hint : hints())
+        named.insert(hint.picturePath());
+    for (const Item item : allItems)
+        named.insert(picturePath(item));
+    // Those under carousel/ and news/ belong to the older asset set, which only the maker's older games ship, and the
+    // mini-game is switched off and ships none of its own.
+    std::erase_if(named, [](const std::string& path) {
+        return path.starts_with("carousel/") || path.starts_with("news/") || path.find("fuelracer.") != path.npos;
+    });
+    for (const std::string& path : named) {
+        // The particles name their pictures within their own folder.
+        const bool isParticle = !path.starts_with("quarnel") && !path.starts_with("game");
+        EXPECT_TRUE(exists(assets / (isParticle ? "quarnel/gfx_particles/" + path : path))) << path;
+    }
 }
 
 TEST(Content, EveryOverlayHasItsPlace) {
