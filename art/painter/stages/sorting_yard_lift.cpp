@@ -112,11 +112,33 @@ void lift(Stage& stage) {
         stage.add(forkliftTruck(0.3).shadowless()).turn(62).at(-2.75, 0, -8.4).subject(5996);
 }
 
+/// What years under the pines left on the roof: dust in the dips, a drift of needles and a few dead leaves.
+Model roofDust() {
+    Canvas grime(1.4, 1.4, 768);
+    Random chance(1683);
+    for (int spot = 0; spot < 22; ++spot) {
+        const Vec2 centre{chance.range(0.1, 1.3), chance.range(0.1, 1.3)};
+        grime.spray(centre, chance.range(0.12, 0.26), 0x9a8a6c);
+    }
+    for (int needle = 0; needle < 160; ++needle) {
+        const Vec2 from{chance.range(0.05, 1.35), chance.range(0.05, 1.35)};
+        const double angle = chance.angle();
+        grime.line({from, from + polar(0.035, angle)}, 0.004, chance.pick({Colour(0x6b4a2a), Colour(0x8a6436)}));
+    }
+    for (int leaf = 0; leaf < 9; ++leaf) {
+        const Vec2 centre{chance.range(0.1, 1.3), chance.range(0.1, 1.3)};
+        const double angle = chance.angle();
+        grime.oval(centre, {0.04, 0.018}, chance.pick({Colour(0xb0802c), Colour(0x9a5a24), Colour(0xc49a3a)}), angle);
+    }
+    return decal(grime, 1.4, 0.12);
+}
+
 /// The roof, with the bent old antenna.
 void roof(Stage& stage) {
     stage.camera(lifted({-1.05, 1.68, -1.35}), lifted({0.06, 1.52, -0.72}), 62);
     stage.sun(-35, 35);
     stage.add(onLift(projectCar(carAt(CarStage::Gutted), {}, {CarPart::Antenna})));
+    stage.add(onLift(roofDust().tilt(-90).at(0, 1.33, -0.35)));
     stage.add(steelToolbox(palette::blue)).scale(0.7).turn(40).at(lifted({-0.05, 1.355, -0.05}));
     dressLiftBay(stage);
     stage.add(onLift(carPart(stage.state(), CarPart::Antenna).shadowless()));
