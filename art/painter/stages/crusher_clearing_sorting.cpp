@@ -106,6 +106,21 @@ Model ringOfEmpties() {
     return ring;
 }
 
+/// Three offcuts laid across two bricks, 0.1 high: a dry place for a can to stand.
+Model plankStand() {
+    const Material brick = material::concrete(0xa2573e).dirty(0.4);
+    Model stand;
+    stand.add(box({0.1, 0.065, 0.28}, brick, 0.008)).at(-0.12, 0, 0);
+    stand.add(box({0.1, 0.065, 0.26}, brick, 0.008)).turn(4).at(0.13, 0, 0.01);
+    const Colour woods[]{palette::timber, 0x9a7048, 0x7e6a50};
+    for (int plank = 0; plank < 3; ++plank) {
+        stand.add(box({0.4 - plank * 0.02, 0.035, 0.092}, material::wood(woods[plank]).dirty(0.3), 0.006))
+            .turn(plank * 2.5 - 2.5)
+            .at(plank * 0.01, 0.065, -0.1 + plank * 0.1);
+    }
+    return stand;
+}
+
 Model plasticsHeap() {
     Model bales;
     bales.addRow(bottleBale(1).at(0.45, 0, -0.45), 2, {1.24, 0, 0.06});
@@ -122,7 +137,7 @@ Model plasticsHeap() {
     heap.add(oddsAndEnds(7)).turn(-22).at(1.65, 0, 1.1).named("far box");
     heap.add(bottleClutter(0.4, 4)).at(1.08, 0, 0.85).named("right bottles");
     heap.add(pallet(palette::navy).tilt(78).scale(0.55).grounded()).at(containerPlace + Vec3{0, 0, -0.36});
-    heap.add(box({0.36, 0.1, 0.3}, material::wood())).turn(-8).at(containerPlace);
+    heap.add(plankStand()).turn(-8).at(containerPlace);
     return heap;
 }
 
