@@ -45,10 +45,9 @@ void paintingArea(Stage& stage) {
     addLying(stage, {{9124, fogLampOnWagon(1)}, {9124, fogLampOnWagon(-1)}}, hutch);
     addLying(stage, {{9128, painting::dumpedLampPost().shadowless()}}, dumpster);
     const bool isCarAway = stage.shows(9123) || stage.shows(13455) || stage.shows(9179);
+    // The forklift brings the car from the lift and takes it away again, so the two come and go together.
     if (!isCarAway) {
         stage.put(painting::carInWork(stage.stateFrom(Flag::phaseReadyForPaint)).turn(80), {665, 505});
-    }
-    if (!stage.shows(9179)) {
         stage.put(forkliftTruck(stage.shows(9157) ? 0.8 : 0.12).turn(-20), {865, 535}).subject(5188);
     }
     stage.excuse(13455, "The lamp post still stands then, and 9123 has already taken the car away");
