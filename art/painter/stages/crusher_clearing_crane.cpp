@@ -140,7 +140,7 @@ void craneYard(Stage& stage) {
     stage.put(barrel(palette::red), {1180, 600});
     stage.put(barrel(palette::blue).turn(60), {1255, 560});
     stage.put(tireStack(5, 2), {10, 560});
-    stage.put(steelToolbox().turn(-25), {1130, 690});
+    stage.put(steelToolbox().turn(-35), {1040, 598}); // clear of the inventory icon in the corner
     stage.keepClear(Region{600, 1000, 250, 500});
     stage.keepClear(Region{60, 1110, 480, 720});
     dressYard(stage, yard);
