@@ -149,11 +149,33 @@ Model boatCorner() {
     return place;
 }
 
+/// A speaker screwed into a plywood box, so that from afar it reads as a speaker and not as a wheel on the boards.
+Model boxedSpeaker() {
+    const Model speaker = doorSpeaker().scale(1.7);
+    const Bounds cone = speaker.bounds();
+    const double width = cone.size().x + 0.07;
+    const double height = cone.size().y + 0.07;
+    constexpr double depth = 0.2;
+    Model cabinet = box({width, height, depth}, material::wood(palette::driftwood).dirty(0.5), 0.01);
+    cabinet.add(box({width - 0.02, height - 0.02, 0.012}, material::paintedWood(palette::charcoal, 0.1)))
+        .at(0, 0.01, depth / 2);
+    for (const double x : {-1, 1}) {
+        for (const double y : {0, 1}) {
+            cabinet.add(cylinder(0.007, 0.006, material::steel(0.3)))
+                .tilt(90)
+                .at(x * (width / 2 - 0.022), 0.022 + y * (height - 0.044), depth / 2 + 0.012);
+        }
+    }
+    cabinet.add(speaker).at(-cone.centre().x, height / 2 - cone.centre().y, depth / 2 + 0.012 - cone.low.z);
+    return cabinet;
+}
+
 Model speakersInTheHold() {
+    static const Model cabinet = boxedSpeaker();
     Model pair;
     for (const int side : {-1, 1}) {
-        const Model speaker = doorSpeaker().scale(1.7).tilt(-22).turn(-90 - 14 * side).grounded();
-        pair.add(speaker).at(-0.48, holdFloor, 1 + 0.18 * side);
+        const Model placed = cabinet.tilt(-8).turn(-90 - 14 * side).grounded();
+        pair.add(placed).at(-0.48, holdFloor, 1 + 0.24 * side);
     }
     return pair;
 }
