@@ -32,13 +32,9 @@ bool onlySecures(const story::GameState& before, const story::GameState& after) 
     });
 }
 
-/// The item that the spot hands over, if it is a pick-up.
-std::optional<story::Item> itemAt(const story::View& view, std::optional<story::LinkId> spot) {
-    const auto link = std::ranges::find(view.links, spot.value_or(0), &story::Link::id);
-    if (link == view.links.end()) {
-        return std::nullopt;
-    }
-    const auto items = story::allOf<story::effect::PickUp>(link->actions);
+/// The item that a link hands over, if it is a pick-up.
+std::optional<story::Item> itemAt(const story::Link& link) {
+    const auto items = story::allOf<story::effect::PickUp>(link.actions);
     return items.empty() ? std::nullopt : std::optional(items.front().item);
 }
 
@@ -49,7 +45,7 @@ const story::GameState& stateFor(const story::Hint& hint, const story::View& vie
     std::optional<std::size_t> tap;
     std::optional<std::size_t> visit;
     const auto spot = std::ranges::find(view.links, hint.spot.value_or(0), &story::Link::id);
-    const auto item = itemAt(view, hint.spot);
+    const auto item = spot != view.links.end() ? itemAt(*spot) : std::nullopt;
     const std::size_t done = hint.spot ? completion(hint, game) : 0;
     for (std::size_t step = 0; step + 1 < game.size() && (step < done || !visit); ++step) {
         const bool stillThere = !item || !game[step].state.found(*item) || !visit;
