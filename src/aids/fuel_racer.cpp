@@ -46,9 +46,9 @@ void FuelRacer::fuelRacerStart() {
     scenes_->group().toFront();
 }
 
-void FuelRacer::highScoreSet(std::int64_t score) {
-    if (score > highScoreGet())
-        state_.set(story::NumberFlag::_fuelRacerHighScore, score);
+void FuelRacer::highScoreSet(std::optional<std::int64_t> score) {
+    if (score && *score != 0 && *score >= highScoreGet())
+        state_.set(story::NumberFlag::_fuelRacerHighScore, *score);
 }
 
 void FuelRacer::dealWithRaceOver() {

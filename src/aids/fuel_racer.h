@@ -5,6 +5,8 @@
 #include "core/sound.h"
 #include "platform/scene_manager.h"
 
+#include <optional>
+
 namespace aids {
 
 /// What the mini-game's scenes are given to work with.
@@ -31,8 +33,8 @@ public:
     [[nodiscard]] platform::SceneManager& scenes() { return scenes_.value(); }
     [[nodiscard]] const FuelRacerConfigs& fuelRacerConfigs() const { return configs_; }
     void playSound(const std::string& key) { sound_.playLoadedFile(configs_.sounds.at(key)); }
-    /// Keeps the best score only.
-    void highScoreSet(std::int64_t score);
+    /// Keeps the best score: one that is missing, 0 or below the best leaves it as it is.
+    void highScoreSet(std::optional<std::int64_t> score);
     [[nodiscard]] std::int64_t highScoreGet() const { return state_.get(story::NumberFlag::_fuelRacerHighScore); }
     void dealWithRaceOver();
 

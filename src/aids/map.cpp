@@ -37,9 +37,19 @@ void Map::raiseMapIcon() {
         mapIcon_.toFront();
 }
 
-void Map::mapDisable() {
+bool Map::mapEnable() {
+    if (!features_.useMap)
+        return false;
+    inUse_ = true;
+    return true;
+}
+
+bool Map::mapDisable() {
+    if (!features_.useMap)
+        return false;
     inUse_ = false;
     mapIcon_.toBack();
+    return true;
 }
 
 void Map::mapGoToView(story::ViewId view) {

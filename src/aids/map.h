@@ -21,8 +21,9 @@ public:
     void raiseMapIcon();
 
     [[nodiscard]] bool mapIsInUse() const { return features_.useMap && inUse_; }
-    void mapEnable() { inUse_ = true; }
-    void mapDisable();
+    /// Each answers false, and does nothing, while the map is switched off.
+    bool mapEnable();
+    bool mapDisable();
 
     /// Leaves the map for `view`. The caller redraws.
     void mapGoToView(story::ViewId view);
