@@ -24,7 +24,8 @@ public:
         std::function<void()> gameNetworkPressed;
     };
 
-    /// No recipe of this game needs two items, so nothing opens the list to combine.
+    /// The list can combine items: the paint gun and the impact wrench together give the battery. Only a combine
+    /// button of the close-up would open it so, and this game offers none, so the mode is never reached in play.
     enum class Purpose { choose, combine };
     enum class WithSound { no, yes };
     enum class Closing { animated, immediate };

@@ -12,7 +12,9 @@ public:
     FolderLock& operator=(const FolderLock&) = delete;
     ~FolderLock();
 
-    /// False while another holds the claim. Where the file system knows no locks, everybody gets it.
+    /// False only while another holds the claim. When the folder cannot be opened or locked for any other reason (a
+    /// file system that knows no locks, a folder that is not there yet), the claim is granted, and the save finds out
+    /// for itself whether it can write.
     [[nodiscard]] bool tryClaim();
 
 private:
