@@ -13,8 +13,11 @@ constexpr float barWidth = 6;
 constexpr float shortestBar = 40;
 constexpr Color barColor = Color::white(0.35F);
 
-/// Only the end of a drag counts towards its speed, so a finger that rests before it lifts throws nothing.
+/// A drag throws what it moved in its last 100 ms, over all of those 100 ms: a finger that rests before it lifts throws
+/// nothing, and moves that arrive all at once do not make a flick look faster than the finger was.
 constexpr Milliseconds throwWindow{100};
+/// In units a millisecond. However hard the flick, it glides about two rows of the inventory on.
+constexpr float fastestThrow = 2;
 /// The milliseconds in which gliding slows to about a third.
 constexpr float glideTime = 325;
 constexpr float restingSpeed = 0.02F;
@@ -60,12 +63,11 @@ void Scroller::release() {
     forgetOldSteps();
     if (recentSteps_.size() < 2)
         return;
-    const Milliseconds time = std::max(timers_.now() - recentSteps_.front().time, Timers::frameInterval);
     recentSteps_.pop_front();
     float distance = 0;
     for (const Step& step : recentSteps_)
         distance += step.distance;
-    speed_ = distance / static_cast<float>(time.count());
+    speed_ = std::clamp(distance / static_cast<float>(throwWindow.count()), -fastestThrow, fastestThrow);
     gliding_ = timers_.everyFrame([this](Milliseconds elapsed) { glide(elapsed); });
 }
 

@@ -85,6 +85,19 @@ TEST_F(TableViewTest, AFingerThatRestsBeforeItLiftsThrowsNothing) {
     EXPECT_FLOAT_EQ(table.scrollOffset(), 100);
 }
 
+TEST_F(TableViewTest, AFlickWhoseMovesArriveAllAtOnceGlidesAFewRowsAtMost) {
+    for (const float distance : {100.F, 300.F}) {
+        table.scrollTo(0);
+        input.touch({TouchPhase::began, {50, 350}});
+        advance(10);
+        input.touch({TouchPhase::moved, {50, 350 - distance}});
+        input.touch({TouchPhase::ended, {50, 350 - distance}});
+        advance(5s);
+        EXPECT_GT(table.scrollOffset(), distance + 100) << "it still glides on";
+        EXPECT_LT(table.scrollOffset(), distance + 700) << distance;
+    }
+}
+
 TEST_F(TableViewTest, TheWheelScrollsAViewToTheEndsOfItsContentUnlessItIsCovered) {
     ScrollView page(stage, {400, 300});
     page.setPosition({900, 250});
