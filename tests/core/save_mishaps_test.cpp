@@ -4,13 +4,17 @@
 
 #include <gmock/gmock.h>
 
+#include <array>
 #include <atomic>
 #include <csignal>
+#include <linux/capability.h>
 #include <random>
 #include <sys/mman.h>
 #include <sys/resource.h>
+#include <sys/syscall.h>
 #include <sys/wait.h>
 #include <thread>
+#include <unistd.h>
 
 // What the machine can do to a save: kill the game, fill the disk, lock the folder.
 namespace {
@@ -81,15 +85,33 @@ TEST(SaveMishaps, AFullDiskIsToldAndLosesNothing) {
     });
 }
 
+/// While it lasts, this thread may write only where the permissions let it: root's right to override them is set
+/// aside, while its right to read anything stays, so that the game's files are found wherever they lie.
+class WithoutWriteOverride {
+public:
+    WithoutWriteOverride() {
+        syscall(SYS_capget, &header_, usual_.data());
+        auto lowered = usual_;
+        lowered[CAP_TO_INDEX(CAP_DAC_OVERRIDE)].effective &= ~CAP_TO_MASK(CAP_DAC_OVERRIDE);
+        syscall(SYS_capset, &header_, lowered.data());
+    }
+    WithoutWriteOverride(const WithoutWriteOverride&) = delete;
+    WithoutWriteOverride& operator=(const WithoutWriteOverride&) = delete;
+    ~WithoutWriteOverride() { syscall(SYS_capset, &header_, usual_.data()); }
+
+private:
+    __user_cap_header_struct header_{_LINUX_CAPABILITY_VERSION_3, 0};
+    std::array<__user_cap_data_struct, _LINUX_CAPABILITY_U32S_3> usual_{};
+};
+
 TEST(SaveMishaps, AReadOnlyFolderIsToldAndLosesNothing) {
     playThrough([](const std::filesystem::path& folder, const auto& step) {
         using std::filesystem::perms;
-        constexpr uid_t nobody = 65534;
-        const uid_t user = geteuid();
         permissions(folder, perms::owner_read | perms::owner_exec);
-        ASSERT_EQ(seteuid(user == 0 ? nobody : user), 0); // Nothing is read-only to root.
-        step();
-        ASSERT_EQ(seteuid(user), 0);
+        {
+            const WithoutWriteOverride asOthers;
+            step();
+        }
         permissions(folder, perms::owner_all);
     });
 }
