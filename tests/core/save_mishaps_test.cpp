@@ -3,6 +3,7 @@
 #include "walkthrough/walkthrough.h"
 
 #include <gmock/gmock.h>
+#include <sqlite3.h>
 
 #include <array>
 #include <atomic>
@@ -16,12 +17,14 @@
 #include <thread>
 #include <unistd.h>
 
-// What the machine can do to a save: kill the game, fill the disk, lock the folder.
+// What the machine can do to a save: kill the game, fill the disk, lock the folder, spoil every new file.
 namespace {
 
 using namespace story;
 using support::Saver;
 using support::TestGame;
+using testing::ElementsAre;
+using testing::HasSubstr;
 
 TEST(SaveMishaps, AGameThatIsKilledResumesFromBeforeOrAfterItsLastTap) {
     const auto story = walkthrough::play(support::yard(), 1, walkthrough::Manner::thorough);
@@ -114,6 +117,65 @@ TEST(SaveMishaps, AReadOnlyFolderIsToldAndLosesNothing) {
         }
         permissions(folder, perms::owner_all);
     });
+}
+
+/// While it lasts, every save file that is opened in `folder` fails as one that is not a save file, though the file
+/// is made. Only the first few dozen fail, so that a game that never gives up comes to an end.
+class DamagingFolder {
+public:
+    explicit DamagingFolder(std::filesystem::path folder) {
+        folder_ = std::move(folder);
+        failures_ = 0;
+        sqlite3_auto_extension(reinterpret_cast<void (*)()>(&damage));
+    }
+    DamagingFolder(const DamagingFolder&) = delete;
+    DamagingFolder& operator=(const DamagingFolder&) = delete;
+    ~DamagingFolder() { sqlite3_cancel_auto_extension(reinterpret_cast<void (*)()>(&damage)); }
+
+private:
+    static constexpr int mostFailures = 50;
+
+    static int damage(sqlite3* database, const char**, const sqlite3_api_routines*) {
+        const char* file = sqlite3_db_filename(database, "main");
+        if (!file || !std::string_view(file).starts_with(folder_.string()) || failures_ == mostFailures)
+            return SQLITE_OK;
+        ++failures_;
+        return SQLITE_NOTADB;
+    }
+
+    static inline std::filesystem::path folder_;
+    static inline int failures_ = 0;
+};
+
+TEST(SaveMishaps, AFolderThatDamagesEveryNewFileIsToldOnceAndCaughtUpWith) {
+    const support::TempFolder home;
+    GameState played;
+    {
+        TestGame game(support::stateAt(1542), {.platform = {.home = home.path()}});
+        const auto told = [&] {
+            std::vector<std::string> messages;
+            for (; game.alert(); game.dialogs.dismiss())
+                messages.push_back(game.alert()->message);
+            return messages;
+        };
+        const std::filesystem::path folder = game.device.documentsFolder();
+        {
+            const DamagingFolder damaging(folder);
+            game.tapLink(4943);
+            EXPECT_THAT(told(), ElementsAre(HasSubstr(".damaged-1"), support::english(10200)));
+            game.tapArrow(Arrow::back);
+            EXPECT_THAT(told(), testing::IsEmpty());
+        }
+        const auto isSetAside = [](const auto& entry) {
+            return entry.path().filename().string().find(".damaged-") != std::string::npos;
+        };
+        EXPECT_EQ(std::ranges::count_if(std::filesystem::directory_iterator(folder), isSetAside), 1);
+
+        game.tapLink(4951);
+        EXPECT_FALSE(game.alert());
+        played = game.state();
+    }
+    EXPECT_TRUE(Saver(home.path()).state == played);
 }
 
 } // namespace
