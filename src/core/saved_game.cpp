@@ -77,15 +77,28 @@ void SavedGame::gameSave() {
     log_.print("SAVING GAME: to database...");
     if (stored_ == state_)
         return;
+    auto failure = tryToWriteChanges();
+    if (failure == SaveStoreError::Cause::damaged && !hasDamagedFreshFile_ &&
+        setAsideDamagedFile(text::damagedAtSave)) {
+        failure = tryToWriteChanges();
+        // Where even a new file fails at once, setting aside one file after another would help no more.
+        hasDamagedFreshFile_ = failure == SaveStoreError::Cause::damaged;
+    }
+    if (!failure) {
+        hasToldOfFailedSave_ = false;
+        hasDamagedFreshFile_ = false;
+    } else if (!std::exchange(hasToldOfFailedSave_, true)) {
+        alerts_.tell(text::cannotSave);
+    }
+}
+
+std::optional<SaveStoreError::Cause> SavedGame::tryToWriteChanges() {
     try {
         writeChanges();
-        hasToldOfFailedSave_ = false;
+        return std::nullopt;
     } catch (const SaveStoreError& error) {
         log_.print(fmt::format("SAVING GAME: failed: {}", error.what()));
-        if (error.cause == SaveStoreError::Cause::damaged && setAsideDamagedFile(text::damagedAtSave))
-            return gameSave();
-        if (!std::exchange(hasToldOfFailedSave_, true))
-            alerts_.tell(text::cannotSave);
+        return error.cause;
     }
 }
 

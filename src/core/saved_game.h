@@ -11,7 +11,8 @@ namespace core {
 /// Keeps the game state on disk. A save writes only what has changed, and all of that or none of it.
 ///
 /// Progress is never given up lightly. A save that fails is made up for by the next one, a damaged file is set aside
-/// and not overwritten, and while the file cannot be read nothing is written to it.
+/// and not overwritten, and while the file cannot be read nothing is written to it. A new file that is damaged at once
+/// is not set aside in its turn: the game plays on unsaved until a save works again.
 class SavedGame {
 public:
     /// `onLateLoad` is called when the saved game arrives only after the player chose to try again.
@@ -25,6 +26,8 @@ public:
 
 private:
     [[nodiscard]] story::GameState read();
+    /// Returns why the changes could not be written, or nothing when they were.
+    [[nodiscard]] std::optional<SaveStoreError::Cause> tryToWriteChanges();
     void writeChanges();
     /// Returns false when the file could not be moved.
     bool setAsideDamagedFile(story::MessageId explanation);
@@ -42,6 +45,8 @@ private:
     /// What the file holds; nothing as long as it could not be read.
     std::optional<story::GameState> stored_;
     bool hasToldOfFailedSave_ = false;
+    /// A file was set aside and the new one was damaged as well: nothing more is set aside until a save succeeds.
+    bool hasDamagedFreshFile_ = false;
 };
 
 } // namespace core

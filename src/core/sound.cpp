@@ -23,17 +23,19 @@ void Sound::reserveChannels() {
 
 void Sound::soundToggleMuteState() {
     state_.set(story::Flag::_gameMuted, !soundIsMuted());
-    if (soundIsMuted()) {
-        log_.print("MUTE: The game is MUTED:)");
-        audio_.setMasterVolume(0);
-        audio_.fadeOutAll(muteFadeTime);
-        background_.currentlyPlaying.clear();
-        cutScene_.currentlyPlaying.clear();
-    } else {
-        log_.print("MUTE: The game can make NOISE!");
-        audio_.setMasterVolume(1);
+    log_.print(soundIsMuted() ? "MUTE: The game is MUTED:)" : "MUTE: The game can make NOISE!");
+    soundFollowMuteState();
+    if (!soundIsMuted())
         soundAudioOn();
-    }
+}
+
+void Sound::soundFollowMuteState() {
+    audio_.setMasterVolume(soundIsMuted() ? 0 : 1);
+    if (!soundIsMuted())
+        return;
+    audio_.fadeOutAll(muteFadeTime);
+    background_.currentlyPlaying.clear();
+    cutScene_.currentlyPlaying.clear();
 }
 
 std::string Sound::soundGetMarkeAppropriateFileType(std::string_view path) const {

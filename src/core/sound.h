@@ -22,6 +22,9 @@ public:
 
     [[nodiscard]] bool soundIsMuted() const { return state_.get(story::Flag::_gameMuted); }
     void soundToggleMuteState();
+    /// Sets the master volume by the mute flag and, when it says muted, fades every channel out. For a flag that was
+    /// changed by something else, such as a saved game that arrives late.
+    void soundFollowMuteState();
 
     [[nodiscard]] std::string soundGetMarkeAppropriateFileType(std::string_view path) const;
     /// Both report a file that cannot be read, and return null.

@@ -26,7 +26,7 @@ Quarnel::Quarnel(const quarnel::BuildSettings& settings, const platform::Platfor
       errors_(platform.log, platform.dialogs, errorsHome()),
       messages_(platform.log, errors_),
       alerts_(platform.dialogs, messages_),
-      savedGame_(state_, platform.device, platform.log, errors_, alerts_, [this] { startOver(); }),
+      savedGame_(state_, platform.device, platform.log, errors_, alerts_, [this] { gameLoadedLate(); }),
       sound_(platform.audio, state_, settings_, platform.log, errors_),
       display_(platform.stage, settings_, messages_, sound_, errors_),
       redraw_([this] { redrawCycle_.drawEverything(); }),
@@ -177,6 +177,12 @@ void Quarnel::gameRestartIfConfirmed() {
 void Quarnel::gameRestart() {
     platform_.log.print("RESTART: requested.");
     savedGame_.resetGame();
+    startOver();
+}
+
+void Quarnel::gameLoadedLate() {
+    sound_.soundFollowMuteState();
+    services_.carousel.ensureCarouselMuteSynced();
     startOver();
 }
 

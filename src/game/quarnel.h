@@ -29,6 +29,8 @@ private:
     void startServices();
     void handleMUTEIconTouchEvent();
     void gameRestartIfConfirmed();
+    /// The saved game has come in after the player chose to try again: the game is heard and shown as it was left.
+    void gameLoadedLate();
     /// Drops what is going on, and goes back to the splash page with the state that there is.
     void startOver();
     [[nodiscard]] core::ErrorReporter::SendHome errorsHome();

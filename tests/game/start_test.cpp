@@ -40,6 +40,24 @@ TEST(Start, TheBannerLogsInAndPlaysAndIsGoneAtTheNextStart) {
     EXPECT_FALSE(game.showsPicture(banner) || game.log.contains("SPLASH: First timer"));
 }
 
+TEST(Start, AGameThatArrivesOnlyWhenTriedAgainIsHeardAsItWasLeft) {
+    constexpr int music = core::Sound::cutSceneChannelReservation;
+    const support::TempFolder home;
+    GameState muted = stateAt(1553);
+    muted.set(Flag::_gameMuted);
+    std::optional<TestGame> first(std::in_place,
+                                  support::GameOptions{.platform = {.home = home.path()}, .saved = muted});
+    TestGame second({.platform = {.home = home.path()}});
+    EXPECT_EQ(second.audio.playingOn(music), "gameaudio/music_looped_countryintro.mp3");
+
+    first.reset();
+    second.dialogs.answer(0);
+    second.advance(1000);
+    EXPECT_TRUE(second.state().get(Flag::_gameMuted));
+    EXPECT_EQ(second.audio.masterVolume, 0);
+    EXPECT_EQ(second.audio.playingOn(music), "");
+}
+
 TEST(Start, ThePrivacyViewerTurnsItsPagesAndKeepsTouchesFromTheLandingPage) {
     TestGame game;
     game.advance(4100);
