@@ -151,6 +151,25 @@ TEST(ServerConfig, KeepsItsCarouselWhenTheDefaultOneIsUnpackedLate) {
     EXPECT_TRUE(rig.log.contains("CAROUSEL: loading carousel from c"));
 }
 
+TEST(ServerConfig, NeverFetchesNorRemovesTheGamesOwnCarousel) {
+    const std::string zip = packageZip("defaultcarousel", threeGames);
+    ServicesRig rig;
+    rig.receive(rig.withServerKey("NEW_SERVER_CONFIG=1:CAROUSEL_ID=defaultcarousel:CAROUSEL_ID_KEY=" +
+                                  rig.publish("defaultcarousel", zip)));
+    rig.advance(12'000);
+    EXPECT_THAT(rig.web.downloads, IsEmpty());
+    EXPECT_TRUE(rig.log.contains("BACKBONE: Not downloading defaultcarousel: it comes with the game"));
+
+    ServicesRig testBuild(inTestConfigMode());
+    testBuild.services.carousel.setupCarouselInitial();
+    testBuild.advance(100);
+    testBuild.publish("defaultcarousel", zip);
+    testBuild.receive("NEW_SERVER_CONFIG=5:CAROUSEL_ID=defaultcarousel:CAROUSEL_ID_KEY=xxxxxx:NEW_SERVER_CONFIG_KEY=" +
+                      testBuild.settings.server.keyGenerationTrigger);
+    EXPECT_THAT(testBuild.web.downloads, IsEmpty());
+    EXPECT_TRUE(testBuild.services.packages.validateNewsOrCarouselContents("defaultcarousel"));
+}
+
 std::string askingForKeys(const ServicesRig& rig) {
     return "NEW_SERVER_CONFIG=5:NEWSLIST_ID=n:NEWSLIST_ID_KEY=xxxxxx:CAROUSEL_ID=c:CAROUSEL_ID_KEY=xxxxxx:"
            "NEW_SERVER_CONFIG_KEY=" +
