@@ -93,12 +93,8 @@ UnzipResult unzipFolder(const fs::path& zipFile, const fs::path& destination, co
     std::error_code error;
     fs::remove_all(staging, error);
     UnzipResult result = Extraction(*archive, staging, folderName).extractAll();
-    if (result == UnzipResult::done) {
-        fs::remove_all(destination / folderName, error);
-        fs::rename(staging / folderName, destination / folderName, error);
-        if (error)
-            result = UnzipResult::failed;
-    }
+    if (result == UnzipResult::done && replaceFolder(staging / folderName, destination / folderName))
+        result = UnzipResult::failed;
     fs::remove_all(staging, error);
     return result;
 }

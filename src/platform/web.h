@@ -17,7 +17,7 @@ struct WebPost {
 };
 
 /// Requests over https, and nothing else. They return at once and complete on the event thread. The HTTP status is not
-/// looked at: a request fails only when no whole answer arrives from a server that proves who it is.
+/// looked at: a request fails only when no whole answer arrives in time from a server that proves who it is.
 class Web {
 public:
     static constexpr std::size_t largestReply = 64 << 10;

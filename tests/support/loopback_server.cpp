@@ -76,7 +76,15 @@ struct LoopbackServer::Parts {
         if (answer.neverComes)
             std::shared_future(closed).wait();
         response.status = answer.status;
-        response.set_content(answer.body, "application/octet-stream");
+        if (answer.trickle > 0ms)
+            response.set_content_provider(answer.body.size(), "application/octet-stream",
+                                          [body = answer.body, pause = answer.trickle,
+                                           closed = closed](std::size_t offset, std::size_t, httplib::DataSink& sink) {
+                                              return closed.wait_for(pause) != std::future_status::ready &&
+                                                     sink.write(&body[offset], 1);
+                                          });
+        else
+            response.set_content(answer.body, "application/octet-stream");
         if (!answer.redirectTo.empty())
             response.set_redirect(answer.redirectTo);
     }

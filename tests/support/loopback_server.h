@@ -2,6 +2,7 @@
 
 #include "platform/timers.h"
 
+#include <chrono>
 #include <filesystem>
 #include <string>
 
@@ -17,6 +18,8 @@ public:
         std::string redirectTo;
         /// The request is left hanging for as long as the server lives.
         bool neverComes = false;
+        /// Each byte of the body comes this long after the one before it.
+        std::chrono::milliseconds trickle{};
     };
 
     struct Request {

@@ -26,7 +26,8 @@ public:
     /// Runs on the web's thread, and returns what is to run on the event thread.
     using Conclusion = std::function<std::function<void()>(Reply)>;
 
-    Transfer(const std::string& url, std::size_t largestAnswer, Conclusion conclusion)
+    Transfer(const std::string& url, std::size_t largestAnswer, std::chrono::milliseconds timeLimit,
+             Conclusion conclusion)
         : largestAnswer_(largestAnswer), conclusion_(std::move(conclusion)) {
         set(CURLOPT_URL, url.c_str());
         set(CURLOPT_PROTOCOLS_STR, "https");
@@ -38,6 +39,7 @@ public:
         set(CURLOPT_CONNECTTIMEOUT, connectSeconds);
         set(CURLOPT_LOW_SPEED_LIMIT, 1L);
         set(CURLOPT_LOW_SPEED_TIME, stallSeconds);
+        set(CURLOPT_TIMEOUT_MS, static_cast<long>(timeLimit.count()));
         set(CURLOPT_NOSIGNAL, 1L);
         set(CURLOPT_QUICK_EXIT, 1L); // Or a name server that is silent would hold up the exit.
         set(CURLOPT_WRITEFUNCTION, &Transfer::receive);
@@ -160,8 +162,8 @@ private:
     std::jthread thread_;
 };
 
-CurlWeb::CurlWeb(Timers& timers, std::filesystem::path certificateFile)
-    : timers_(timers), certificateFile_(std::move(certificateFile)) {}
+CurlWeb::CurlWeb(Timers& timers, std::filesystem::path certificateFile, WebTimeLimits limits)
+    : timers_(timers), certificateFile_(std::move(certificateFile)), limits_(limits) {}
 
 CurlWeb::~CurlWeb() = default;
 
@@ -173,19 +175,21 @@ CurlWeb::Session& CurlWeb::session() {
 
 void CurlWeb::post(WebPost request, OnReply onReply) {
     Session& web = session();
-    auto transfer = std::make_unique<Transfer>(request.url, largestReply, [onReply = std::move(onReply)](Reply reply) {
-        return [onReply, reply = std::move(reply)] { onReply(reply); };
-    });
+    auto transfer = std::make_unique<Transfer>(request.url, largestReply, limits_.post,
+                                               [onReply = std::move(onReply)](Reply reply) {
+                                                   return [onReply, reply = std::move(reply)] { onReply(reply); };
+                                               });
     transfer->makePost(request);
     web.add(std::move(transfer));
 }
 
 void CurlWeb::download(std::string url, std::filesystem::path file, std::function<void()> onComplete) {
-    session().add(std::make_unique<Transfer>(
-        url, largestDownload, [file = std::move(file), onComplete = std::move(onComplete)](const Reply& reply) {
-            saveOrRemove(file, reply);
-            return onComplete;
-        }));
+    session().add(
+        std::make_unique<Transfer>(url, largestDownload, limits_.download,
+                                   [file = std::move(file), onComplete = std::move(onComplete)](const Reply& reply) {
+                                       saveOrRemove(file, reply);
+                                       return onComplete;
+                                   }));
 }
 
 } // namespace platform

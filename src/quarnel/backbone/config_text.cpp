@@ -94,9 +94,10 @@ Fault checkSwitch(const ConfigPairs& pairs, std::string_view key) {
     return {};
 }
 
+// The game keeps none of these values, so a number of any length will do.
 Fault checkTypedKeys(const ConfigPairs& pairs) {
     for (const auto& [key, value] : pairs) {
-        if (key.starts_with("TYPEINT") && !wholeNumber(value))
+        if (key.starts_with("TYPEINT") && !looksLikeWholeNumber(value))
             return key + " is not a valid int.";
         if (key.starts_with("TYPEBOOL") && value != "0" && value != "1")
             return key + " is not a valid bool.";

@@ -30,6 +30,7 @@ constexpr std::string_view cannotRead = "I cannot read the zip file.";
 constexpr std::string_view wrongKey = "invalid data key provided.";
 constexpr std::string_view cannotUnzip = "Unzip failed.";
 constexpr std::string_view invalidContent = "the file was unzippped but the content was invalid.";
+constexpr std::string_view gamesOwn = "the default carousel comes with the game, never from the server.";
 
 struct KeyedFile {
     std::string dataKey;
@@ -90,6 +91,11 @@ void Packages::getDataKey(const std::string& name, OnDataKey onDataKey, OnFailur
 }
 
 void Packages::download(const std::string& name, Request request) {
+    if (name == defaultCarouselName) {
+        log_.print("BACKBONE: Not downloading defaultcarousel: it comes with the game and is never a server package.");
+        later_.after({}, [onFailure = std::move(request.onFailure)] { onFailure(gamesOwn); });
+        return;
+    }
     log_.print(fmt::format("BACKBONE: Downloading {} from server...", name));
     const auto [download, isNew] = downloads_.try_emplace(name, Download{timers_.now()});
     download->second.requests.push_back(std::move(request));
@@ -224,8 +230,9 @@ void Packages::deleteZipFileOnly(const std::string& name) {
         fs::remove(storedZip(name), ignored);
 }
 
+// What the game brings with it is never removed, neither by a failed download nor by a request for keys.
 void Packages::deleteZipAndContents(const std::string& name) {
-    if (!isPackageName(name))
+    if (!isPackageName(name) || name == defaultCarouselName)
         return;
     deleteZipFileOnly(name);
     std::error_code ignored;

@@ -34,7 +34,7 @@ public:
     [[nodiscard]] bool validateNewsOrCarouselContents(std::string_view name) const;
 
     /// Downloads, checks and unpacks a package. Requests for one name share one transfer. A package that fails leaves
-    /// nothing behind.
+    /// nothing behind. The default carousel is refused.
     void getNewsOrCarouselContents(const std::string& name, std::string dataKey, OnSuccess onSuccess,
                                    OnFailure onFailure);
     /// Downloads a package only to work out its data key. The zip stays in storage.

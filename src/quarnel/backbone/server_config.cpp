@@ -91,6 +91,7 @@ void ServerConfig::logRejection(const std::string& fault, const std::string& ver
 
 // Versions are not compared, so that the server can also go back to an older one.
 void ServerConfig::apply(const ConfigPairs& pairs, std::string text) {
+    ++applied_;
     const std::int64_t version = wholeNumber(valueOf(pairs, config::version)).value_or(0);
     state_.set(NumberFlag::_serverConfigVersion, version);
     state_.set(TextFlag::_serverConfigStringData, std::move(text));
@@ -116,7 +117,12 @@ void ServerConfig::applyNews(const ConfigPairs& pairs) {
         return;
     }
 
-    const auto onSuccess = [this, name] {
+    const auto onSuccess = [this, name, applied = applied_] {
+        if (!isLatest(applied)) {
+            log_.print(
+                fmt::format("NEWS: News {} loaded, but a newer server config has come since. Not using it.", name));
+            return;
+        }
         log_.print(fmt::format("NEWS: NEW news loaded! ({}).", name));
         news_.setPackage(name);
         // Any entry may come first, and it is due at once.
@@ -140,12 +146,18 @@ void ServerConfig::applyCarousel(const ConfigPairs& pairs) {
     }
 
     log_.print("CAROUSEL: Downloading the a new carousel in 12 seconds (news and ads need priority!).");
-    later_.after(carouselDownloadDelay,
-                 [this, name, dataKey = valueOf(pairs, config::carousel.dataKey)] { downloadCarousel(name, dataKey); });
+    later_.after(carouselDownloadDelay, [this, name, dataKey = valueOf(pairs, config::carousel.dataKey),
+                                         applied = applied_] { downloadCarousel(name, dataKey, applied); });
 }
 
-void ServerConfig::downloadCarousel(const std::string& name, const std::string& dataKey) {
-    const auto onSuccess = [this, name] {
+// A carousel that a newer configuration has replaced is still fetched, but kept on file only.
+void ServerConfig::downloadCarousel(const std::string& name, const std::string& dataKey, std::uint64_t applied) {
+    const auto onSuccess = [this, name, applied] {
+        if (!isLatest(applied)) {
+            log_.print(fmt::format(
+                "CAROUSEL: Carousel {} loaded, but a newer server config has come since. Not using it.", name));
+            return;
+        }
         log_.print(fmt::format("CAROUSEL: Updated carousel loaded! ({}).", name));
         carousel_.setPackage(name);
     };

@@ -5,6 +5,8 @@
 #include "quarnel/build_settings.h"
 #include "quarnel/later.h"
 
+#include <cstdint>
+
 namespace story {
 class GameState;
 }
@@ -18,6 +20,7 @@ class News;
 
 /// What the maker's server may steer: the news package, the time between two popups, and the carousel's package.
 /// A valid configuration is kept with the saved game and applied again at every start. An invalid one changes nothing.
+/// The latest valid one decides: a package that an earlier one is still fetching is kept on file, but not used.
 class ServerConfig {
 public:
     ServerConfig(const BuildSettings& settings, const platform::Platform& platform, story::GameState& state, Host& host,
@@ -36,7 +39,9 @@ private:
     void apply(const ConfigPairs& pairs, std::string text);
     void applyNews(const ConfigPairs& pairs);
     void applyCarousel(const ConfigPairs& pairs);
-    void downloadCarousel(const std::string& name, const std::string& dataKey);
+    void downloadCarousel(const std::string& name, const std::string& dataKey, std::uint64_t applied);
+    /// Whether no configuration has been applied since the one that was counted as `applied`.
+    [[nodiscard]] bool isLatest(std::uint64_t applied) const { return applied == applied_; }
 
     const BuildSettings& settings_;
     platform::Log& log_;
@@ -48,6 +53,8 @@ private:
     News& news_;
     Carousel& carousel_;
     KeyGeneration keyGeneration_;
+    /// How many configurations have been applied in this run.
+    std::uint64_t applied_ = 0;
     Later later_;
 };
 

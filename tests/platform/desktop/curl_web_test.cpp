@@ -27,9 +27,10 @@ protected:
         return outcome.value_or(std::nullopt);
     }
 
-    void download(const std::string& path) {
+    void download(const std::string& path) { download(web, path); }
+    void download(Web& client, const std::string& path) {
         bool isDone = false;
-        web.download(server.url(path), file, [&] { isDone = true; });
+        client.download(server.url(path), file, [&] { isDone = true; });
         EXPECT_TRUE(runUntil(timers, [&] { return isDone; }));
     }
 
@@ -80,6 +81,21 @@ TEST_F(CurlWebTest, DropsAnAnswerThatIsTooLarge) {
     support::writeFile(file, "left from before");
     server.serve("/huge", {std::string(Web::largestDownload + 1, 'x')});
     download("/huge");
+    EXPECT_FALSE(std::filesystem::exists(file));
+}
+
+// A byte now and then is enough to keep a transfer from counting as stalled.
+TEST_F(CurlWebTest, GivesUpOnAnAnswerThatTakesLongerThanItsKindMay) {
+    server.serve("/trickle", {.body = "12345", .trickle = 100ms});
+    server.serve("/longer", {.body = std::string(100, 'x'), .trickle = 50ms});
+    CurlWeb hurried(timers, server.certificateFile(), {.post = 300ms, .download = 1s});
+    const auto start = std::chrono::steady_clock::now();
+    EXPECT_EQ(post(hurried, server.url("/trickle")), std::nullopt);
+    EXPECT_LT(std::chrono::steady_clock::now() - start, 1s);
+
+    download(hurried, "/trickle");
+    EXPECT_EQ(support::readFile(file), "12345");
+    download(hurried, "/longer");
     EXPECT_FALSE(std::filesystem::exists(file));
 }
 

@@ -46,6 +46,7 @@ TEST(ConfigText, ChecksEveryKnownKeyAndNamesTheFirstFault) {
         {"NEWSLIST_SEC_DELTA=0:AD_FREQUENCY_INITIAL=5000:AD_FREQUENCY_ONGOING=3600000:AD_FREQUENCY_NEWS=100", ""},
         {"NEWSLIST_SEC_DELTA=3600:AD_NETWORK_PRILIST=a>b:AD_VUNGLE_AS_HINT_INCENTIVE=TRUE:TYPEINT1=-007:TYPEBOOL=0",
          ""},
+        {"TYPEINTa=9007199254740993:TYPEINTb=-99999999999999999999999999", ""},
         {"NEWSLIST_ID=a_b:CAROUSEL_ID=../x", "CAROUSEL_ID mustbe alphanumeric"},
         {"CAROUSEL_ID=c1", "CAROUSEL_ID_KEY empty in invalid syntax/size."},
         {"NEWSLIST_ID=né:NEWSLIST_ID_KEY=ABCDEF", "NEWSLIST_ID mustbe alphanumeric"},
@@ -60,11 +61,12 @@ TEST(ConfigText, ChecksEveryKnownKeyAndNamesTheFirstFault) {
         {"AD_NETWORK_PRILIST=A", "AD_NETWORK_PRILIST is not a matching what we expect."},
         {"AD_REVMOB_ENABLE_NATIVEBUTTON=true",
          "AD_REVMOB_ENABLE_NATIVEBUTTON is not a matching what we expect (TRUE or FALSE - case sensative)."},
-        {"TYPEINTx=99999999999999999999", "TYPEINTx is not a valid int."},
+        {"TYPEINTx=1.5", "TYPEINTx is not a valid int."},
         {"TYPEBOOLx=2", "TYPEBOOLx is not a valid bool."},
     };
     for (const auto& [text, fault] : cases)
-        EXPECT_EQ(faultOf("NEW_SERVER_CONFIG=1:NEW_SERVER_CONFIG_KEY=x:" + text, ServerKeyCheck::skipped), fault);
+        EXPECT_EQ(faultOf("NEW_SERVER_CONFIG=1:NEW_SERVER_CONFIG_KEY=x:" + text, ServerKeyCheck::skipped), fault)
+            << text;
 }
 
 } // namespace

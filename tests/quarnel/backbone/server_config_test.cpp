@@ -100,6 +100,31 @@ TEST(ServerConfig, RestartsTheNewsOnlyForANewPackageAndKeepsTheOldOneIfThatFails
     EXPECT_TRUE(showsNewsFrom(rig, "a"));
 }
 
+// The older configuration's downloads are still under way when the newer one comes.
+TEST(ServerConfig, ThatIsReplacedKeepsItsDownloadsButTheNewerOneDecides) {
+    ServicesRig rig;
+    rig.install("b", "<entry><img>pic.png</img></entry>");
+    rig.install("c2", threeGames);
+    const std::string older =
+        rig.withServerKey("NEW_SERVER_CONFIG=1:NEWSLIST_ID=a:NEWSLIST_ID_KEY=" + rig.publish("a", packageZip("a")) +
+                          ":CAROUSEL_ID=c1:CAROUSEL_ID_KEY=" + rig.publish("c1", packageZip("c1", threeGames)));
+    for (const std::string& config :
+         {older, rig.withServerKey("NEW_SERVER_CONFIG=2:NEWSLIST_ID=b:NEWSLIST_ID_KEY=000000:CAROUSEL_ID=c2:"
+                                   "CAROUSEL_ID_KEY=000000")}) {
+        rig.web.reply = config;
+        rig.services.callHome.callHomeMilestone(1);
+    }
+    rig.advance(12'200);
+    EXPECT_EQ(rig.web.downloads.size(), 2U);
+    EXPECT_TRUE(rig.services.packages.validateNewsOrCarouselContents("a"));
+    EXPECT_TRUE(rig.services.packages.validateNewsOrCarouselContents("c1"));
+
+    EXPECT_TRUE(showsNewsFrom(rig, "b"));
+    rig.services.carousel.carouselShowEnding();
+    EXPECT_TRUE(rig.log.contains("CAROUSEL: loading carousel from c2"));
+    EXPECT_FALSE(rig.log.contains("CAROUSEL: loading carousel from c1"));
+}
+
 TEST(ServerConfig, FetchesTheCarouselAfterTwelveSecondsAndNoNewsOnNook) {
     ServicesRig rig(onMarket(Market::nook));
     rig.receive(rig.withServerKey("NEW_SERVER_CONFIG=1:NEWSLIST_ID=n:NEWSLIST_ID_KEY=000000:CAROUSEL_ID=c:"
@@ -124,6 +149,25 @@ TEST(ServerConfig, KeepsItsCarouselWhenTheDefaultOneIsUnpackedLate) {
     rig.services.carousel.carouselShowEnding();
     EXPECT_TRUE(rig.log.contains("default carousel ready"));
     EXPECT_TRUE(rig.log.contains("CAROUSEL: loading carousel from c"));
+}
+
+TEST(ServerConfig, NeverFetchesNorRemovesTheGamesOwnCarousel) {
+    const std::string zip = packageZip("defaultcarousel", threeGames);
+    ServicesRig rig;
+    rig.receive(rig.withServerKey("NEW_SERVER_CONFIG=1:CAROUSEL_ID=defaultcarousel:CAROUSEL_ID_KEY=" +
+                                  rig.publish("defaultcarousel", zip)));
+    rig.advance(12'000);
+    EXPECT_THAT(rig.web.downloads, IsEmpty());
+    EXPECT_TRUE(rig.log.contains("BACKBONE: Not downloading defaultcarousel: it comes with the game"));
+
+    ServicesRig testBuild(inTestConfigMode());
+    testBuild.services.carousel.setupCarouselInitial();
+    testBuild.advance(100);
+    testBuild.publish("defaultcarousel", zip);
+    testBuild.receive("NEW_SERVER_CONFIG=5:CAROUSEL_ID=defaultcarousel:CAROUSEL_ID_KEY=xxxxxx:NEW_SERVER_CONFIG_KEY=" +
+                      testBuild.settings.server.keyGenerationTrigger);
+    EXPECT_THAT(testBuild.web.downloads, IsEmpty());
+    EXPECT_TRUE(testBuild.services.packages.validateNewsOrCarouselContents("defaultcarousel"));
 }
 
 std::string askingForKeys(const ServicesRig& rig) {
