@@ -10,6 +10,29 @@ enum class Warning { Danger, Skull, Lightning, Fire, NoEntry, FallingLoad, Rabbi
 Model warningBoard(Warning);
 /// The board on a crooked post; its middle is at y 1.45.
 Model warningSign(Warning = Warning::Danger);
+/// The areas of the yard that mark their ways in with a board of their own. docs/yard.md lists the pictograms.
+enum class WayTo {
+    CrusherClearing,
+    SortingYard,
+    PaintYard,
+    HutchYard,
+    ScrapPile,
+    Ferry,
+    AuctionCorner,
+    Train,
+    FallenTower,
+    VisitorsGate,
+    Courtyard,
+    Bus,
+    Trailer,
+    ParkingLot,
+    StartLine,
+};
+
+/// A hand-painted board with the area's pictogram, 0.7 square, centred on the origin, for a wall or a fence.
+Model wayBoard(WayTo);
+/// The board on a post, its middle at y 1.6, with a red arrow under it: `turn` -1 points left, 1 right, 0 none.
+Model waySign(WayTo, int turn = 0);
 /// A road sign that has vanished under stickers: 0.75 across, with its middle at y 1.8.
 Model stickerSign(int seed = 0);
 /// Stickers alone, as a decal for a locker or a door.
