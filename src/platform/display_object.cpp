@@ -126,11 +126,8 @@ void DisplayObject::toFront() {
 }
 
 void DisplayObject::toBack() {
-    if (!node())
-        return;
-    toFront();
-    auto& siblings = node_->parent->children;
-    std::rotate(siblings.begin(), siblings.end() - 1, siblings.end());
+    if (node())
+        node_->sendToBottom();
 }
 
 void DisplayObject::setFill(Color color) {

@@ -16,14 +16,21 @@ void Node::attachTo(Node& group) {
     detach();
     parent = &group;
     context = group.context;
-    group.children.push_back(this);
+    placeInParent = group.children.insert(group.children.end(), this);
+    context->needsDrawing = true;
+}
+
+void Node::sendToBottom() {
+    if (!parent)
+        return;
+    parent->children.splice(parent->children.begin(), parent->children, placeInParent);
     context->needsDrawing = true;
 }
 
 void Node::detach() {
     if (!parent)
         return;
-    std::erase(std::exchange(parent, nullptr)->children, this);
+    std::exchange(parent, nullptr)->children.erase(placeInParent);
     context->needsDrawing = true;
 }
 

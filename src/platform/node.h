@@ -71,8 +71,11 @@ struct Node : std::enable_shared_from_this<Node> {
     /// Null once the node has been removed.
     StageContext* context = nullptr;
     Node* parent = nullptr;
-    /// From the bottom up.
-    std::vector<Node*> children;
+    /// From the bottom up. A list, so that a node leaves its group at once wherever it lies in it: an end screen of
+    /// thousands of games comes apart as quickly as one of a few.
+    std::list<Node*> children;
+    /// Where this node lies among its parent's children, while it has a parent.
+    std::list<Node*>::iterator placeInParent;
     std::vector<DisplayObject> adopted;
 
     Content content;
@@ -96,6 +99,8 @@ struct Node : std::enable_shared_from_this<Node> {
 
     /// Puts the node on top of the children of `group`.
     void attachTo(Node& group);
+    /// Puts the node beneath the other children of its group.
+    void sendToBottom();
     void detach();
     /// Takes the node and all below it off the stage for good.
     void remove();

@@ -180,6 +180,33 @@ TEST(Carousel, TheOlderAssetSetHasItsOwnFilesAndAListThatNeedsNoUnpacking) {
     EXPECT_TRUE(rig.log.contains("default carousel ready"));
 }
 
+TEST(Carousel, AnEndScreenOfAsManyGamesAsAnIndexHoldsGoesFasterThanItCame) {
+    constexpr int games = 15000;
+    std::string entries;
+    for (int number = 0; number < games; ++number) {
+        const std::string name = std::to_string(number);
+        entries += "<game><img>" + name + ".png</img><shortcode>" + name + "</shortcode></game>";
+    }
+    ASSERT_LT(entries.size(), 1U << 20U) << "the most that an index holds";
+    CarouselRig rig(entries);
+    const std::string icon = pngOfSize(500, 300);
+    for (int number = 0; number < games; ++number)
+        writeFile(rig.icon(std::to_string(number)), icon);
+    const auto timed = [](const auto& action) {
+        const auto start = std::chrono::steady_clock::now();
+        action();
+        return std::chrono::steady_clock::now() - start;
+    };
+    const auto coming = timed([&] { rig.carousel.carouselShowEnding(); });
+    rig.tap(corner);
+    rig.advance(1000);
+    const auto leaving = timed([&] { rig.tapText("#38"); });
+    EXPECT_EQ(rig.host.restarts, 1);
+    EXPECT_EQ(rig.objectCount(), 0U);
+    // Each piece of the end screen used to be looked for among all the others as it went, which took seconds.
+    EXPECT_LT(leaving, coming / 2);
+}
+
 TEST(Carousel, ARedrawReplacesItAndLeavingLeavesNothing) {
     CarouselRig rig;
     rig.host.isMuted = true;
