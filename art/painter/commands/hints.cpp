@@ -14,6 +14,12 @@ namespace {
 constexpr int hintWidth = 512;
 constexpr int hintHeight = 288;
 
+/// Whether more than one objective shows the hint, as the establishing shots of the areas are.
+bool isShared(const story::Hint& hint) {
+    return std::ranges::count_if(story::objectives(),
+                                 [&](const auto& each) { return std::ranges::count(each.hints, hint.id) > 0; }) > 1;
+}
+
 /// The index of the moment from which on the hint's objective is done.
 std::size_t completion(const story::Hint& hint, const Game& game) {
     const auto objective = std::ranges::find_if(
@@ -39,14 +45,15 @@ std::optional<story::Item> itemAt(const story::Link& link) {
 }
 
 // The game as it stands when the hint is followed: at the last tap on its spot that the objective takes, or else at
-// the last visit before the objective is done. A picture without a spot shows the view as it is first met. An item that
-// the spot hands over is still there to be seen, even where the player took it from another view.
+// the last visit before the objective is done, which for a photo is the moment it is taken. The establishing shot of an
+// area, which several objectives share, shows the view as it is first met. An item that the spot hands over is still
+// there to be seen, even where the player took it from another view.
 const story::GameState& stateFor(const story::Hint& hint, const story::View& view, const Game& game) {
     std::optional<std::size_t> tap;
     std::optional<std::size_t> visit;
     const auto spot = std::ranges::find(view.links, hint.spot.value_or(0), &story::Link::id);
     const auto item = spot != view.links.end() ? itemAt(*spot) : std::nullopt;
-    const std::size_t done = hint.spot ? completion(hint, game) : 0;
+    const std::size_t done = hint.spot || !isShared(hint) ? completion(hint, game) : 0;
     for (std::size_t step = 0; step + 1 < game.size() && (step < done || !visit); ++step) {
         const bool stillThere = !item || !game[step].state.found(*item) || !visit;
         visit = std::ranges::binary_search(game[step].views, view.id) && stillThere ? step : visit;
