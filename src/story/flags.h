@@ -5,6 +5,7 @@
 #include <array>
 #include <cstdint>
 #include <optional>
+#include <stdexcept>
 #include <string_view>
 
 namespace story {
@@ -90,7 +91,36 @@ inline constexpr auto allTextFlags = valuesOf<TextFlag, textFlagsInfo.size()>();
 
 [[nodiscard]] std::optional<Flag> flagNamed(std::string_view name);
 
-/// `installedAmpSecured` for `installedAmp`. Throws std::logic_error for a part that is not secured in a second step.
-[[nodiscard]] Flag securedFlagOf(Flag installed);
+/// A part that is placed with one tap and secured with the next: `installedAmp` with `installedAmpSecured`. Only the
+/// flags that story/flags.def makes as a FITTED_PART turn into one, and a rule that names any other does not compile.
+class FittedPart {
+public:
+    consteval FittedPart(Flag installed) : installed_(installed), secured_(securedPartnerOf(installed)) {}
+
+    [[nodiscard]] constexpr Flag installed() const { return installed_; }
+    [[nodiscard]] constexpr Flag secured() const { return secured_; }
+
+private:
+    struct Pair {
+        Flag installed;
+        Flag secured;
+    };
+
+    static constexpr auto pairs = std::to_array<Pair>({
+#define FLAG(name, initial, onRestart)
+#define FITTED_PART(name) {Flag::name, Flag::name##Secured},
+#include "story/flags.def"
+    });
+
+    static consteval Flag securedPartnerOf(Flag installed) {
+        for (const Pair& pair : pairs)
+            if (pair.installed == installed)
+                return pair.secured;
+        throw std::invalid_argument("only a FITTED_PART of story/flags.def is placed and secured");
+    }
+
+    Flag installed_;
+    Flag secured_;
+};
 
 } // namespace story

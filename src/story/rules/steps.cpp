@@ -72,8 +72,8 @@ Step forklift(Flag phase, ObjectiveId id) {
     return use(Item::keysTractorTruck, phase).also(sound("forklift")).completes(id).orSay(remark::needsForkliftKeys);
 }
 
-PartStep fit(Item part, Flag installed) {
-    return {part, installed};
+PartStep fit(Item item, FittedPart part) {
+    return {item, part};
 }
 
 PartStep& PartStep::securedWith(Item tool) {
@@ -102,12 +102,11 @@ PartStep& PartStep::placed(MessageId answer) {
 }
 
 Step PartStep::missing(MessageId answer) const {
-    const Flag secured = securedFlagOf(installed_);
-    const Actions secure =
-        when(held(tool_), {set(secured), itemSound(), extras_, objective_, closing_}).otherwise(say(askingFor(tool_)));
-    const Actions place =
-        when(held(part_), {itemSound(), useUp(part_), set(installed_), hold(tool_), placed_}).otherwise(say(answer));
-    return {secured, when(installed_, secure).orWhen(found(part_), place).otherwise(say(answer))};
+    const Actions secure = when(held(tool_), {set(part_.secured()), itemSound(), extras_, objective_, closing_})
+                               .otherwise(say(askingFor(tool_)));
+    const Actions place = when(held(item_), {itemSound(), useUp(item_), set(part_.installed()), hold(tool_), placed_})
+                              .otherwise(say(answer));
+    return {part_.secured(), when(part_.installed(), secure).orWhen(found(item_), place).otherwise(say(answer))};
 }
 
 } // namespace story

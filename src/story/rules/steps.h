@@ -69,7 +69,7 @@ private:
 /// .missing(3339)`. The first places the part and hands over the tool, the second secures it.
 class PartStep {
 public:
-    PartStep(Item part, Flag installed) : part_(part), installed_(installed) {}
+    PartStep(Item item, FittedPart part) : item_(item), part_(part) {}
 
     PartStep& securedWith(Item tool);
     PartStep& completes(ObjectiveId id);
@@ -84,8 +84,8 @@ public:
     [[nodiscard]] Step missing(MessageId answer) const;
 
 private:
-    Item part_;
-    Flag installed_;
+    Item item_;
+    FittedPart part_;
     Item tool_ = Item::wrench;
     Actions extras_;
     Actions objective_;
@@ -93,6 +93,6 @@ private:
     Actions placed_;
 };
 
-[[nodiscard]] PartStep fit(Item part, Flag installed);
+[[nodiscard]] PartStep fit(Item item, FittedPart part);
 
 } // namespace story
