@@ -19,10 +19,10 @@ void backSeat(Area& area) {
         .overlay(8649, between(installedSpeakersRear, installedDomeLight))
         .overlay(8650, between(installedDomeLight, phaseGameOver))
         .links({6049, 6050, 6053}, chain({ // the two seats, and the floor with their rails
-            fit(seats, installedSeats).securedWith(impactWrench).completes(413).placed(3393).missing(3392)}))
+            fit(seats, installedSeats).securedWith(impactWrench).completes(413).placed(3393).orSay(3392)}))
         .link(6051, chain({ // the dome light, in the roof
             needs(installedSpeakersSide).orSay(3396),
-            fit(lightDome, installedDomeLight).securedWith(drill).completes(432).placed(3395).missing(3394)}))
+            fit(lightDome, installedDomeLight).securedWith(drill).completes(432).placed(3395).orSay(3394)}))
         .link(6052, go(1604)) // the rear shelf
         .link(6054, say(remark::cabin));
 
@@ -33,7 +33,7 @@ void backSeat(Area& area) {
         .link(6045, chain({
             needs(installedSubWoofersSecured).orSay(3399),
             fit(speakersRear, installedSpeakersRear).securedWith(drill).completes(430).closing(doneWith("speaker2"))
-                .placed(3382).missing(3381)}))
+                .placed(3382).orSay(3381)}))
         .link(6046, say(remark::racer));
 
     // The car from just outside, its door ajar: the cabin below, the way to the parking lot beyond the roof.
@@ -68,7 +68,7 @@ void frontSeat(Area& area) {
             needs(installedSeatsSecured).orSay(3425),
             use(wrench, removedWheel).completes(414).orSay(3422),
             fit(steeringWheel, installedWheel).securedWith(impactWrench).completes(415).closing(doneWith("honk"))
-                .placed(3424).missing(3423),
+                .placed(3424).orSay(3423),
             needs(installedMoonshineFuel and takePictures8).orSay(3511)},
             startRace))
         .link(6067, go(1605)) // the console
@@ -89,10 +89,10 @@ void consoleAndPedals(Area& area) {
         .overlay(8667, between(installedPedals, phaseGameOver))
         .link(6055, chain({ // the console's front panel
             needs(installedWheelSecured).orSay(3402),
-            fit(nosSwitch, installedNOSController).securedWith(drill).completes(416).placed(3401).missing(3400)}))
+            fit(nosSwitch, installedNOSController).securedWith(drill).completes(416).placed(3401).orSay(3400)}))
         .link(6056, chain({ // the gear lever
             needs(installedDomeLightSecured).orSay(3399),
-            fit(shifterSkull, installedGearShift).securedWith(impactWrench).completes(433).placed(3398).missing(3397)}))
+            fit(shifterSkull, installedGearShift).securedWith(impactWrench).completes(433).placed(3398).orSay(3397)}))
         .link(6057, go(1607)) // the footwell
         .link(6058, go(1606)) // the dashboard
         .link(6059, say(remark::cabin));
@@ -105,7 +105,7 @@ void consoleAndPedals(Area& area) {
             needs(installedGearShiftSecured).orSay(3385),
             use(wrench, removedPedals).usedUp().completes(434).closing(say(3384)).orSay(remark::needsWrench),
             fit(pedalsRacing, installedPedals).securedWith(impactWrench).also(useUp(impactWrench)).completes(435)
-                .placed(3386).missing(3384)}))
+                .placed(3386).orSay(3384)}))
         .link(6048, say(remark::cabin));
 }
 
@@ -113,20 +113,20 @@ void consoleAndPedals(Area& area) {
 Actions dashboardWork() {
     return chain({
         needs(installedNOSControllerSecured).orSay(3399),
-        fit(gauges, installedGauges).securedWith(drill).completes(417).placed(3382).missing(3404),
-        fit(gps, installedGPS).securedWith(drill).completes(418).closing(doneWith("gps")).placed(3406).missing(3405),
-        fit(tabletMount, installedMount).securedWith(wrench).completes(419).placed(3408).missing(3407),
+        fit(gauges, installedGauges).securedWith(drill).completes(417).placed(3382).orSay(3404),
+        fit(gps, installedGPS).securedWith(drill).completes(418).closing(doneWith("gps")).placed(3406).orSay(3405),
+        fit(tabletMount, installedMount).securedWith(wrench).completes(419).placed(3408).orSay(3407),
         use(tablet, installedTablet).usedUp().completes(420).closing(doneWith("smartphone")).orSay(3409),
         use(usbRadu, tunedEngine).also(sound("enginetuned")).completes(421).orSay(3410),
         needs(installedRadioSecured).orSay(3411),
         fit(dashTouchscreen, installedDashComputer).securedWith(drill).completes(423)
-            .closing(doneWith("electronicbeep")).placed(3413).missing(3412),
+            .closing(doneWith("electronicbeep")).placed(3413).orSay(3412),
         use(usbRadu, installedSoftware).also(sound("computeron")).usedUp().completes(424).orSay(3419),
         fit(policeScannerRed, installedScanner).securedWith(impactWrench).completes(425)
-            .closing(doneWith("policescanner")).placed(3416).missing(3415),
+            .closing(doneWith("policescanner")).placed(3416).orSay(3415),
         needs(installedSpeakersRearSecured).orSay(3420),
         fit(speakersSide, installedSpeakersSide).securedWith(drill).completes(431).closing(doneWith("speaker2"))
-            .placed(3418).missing(3417)});
+            .placed(3418).orSay(3417)});
 }
 
 void dashboard(Area& area) {
@@ -145,7 +145,7 @@ void dashboard(Area& area) {
         .link(6060, dashboardWork())
         .link(6061, chain({ // the radio's bay
             needs(tunedEngine).orSay(3421),
-            fit(cbRadio, installedRadio).securedWith(impactWrench).completes(422).placed(3414).missing(3411)},
+            fit(cbRadio, installedRadio).securedWith(impactWrench).completes(422).placed(3414).orSay(3411)},
             doneWith("radio")))
         .link(6063, say(remark::cabin));
 }

@@ -86,7 +86,7 @@ void stripping(Area& area) {
               .orWhen(not removedMirrors and not held(wrench), note(100, 0, 4148, down, right)))
         .link(4956, go(1546))
         .link(4957, chain({
-            use(wrench, removedMirrors).also(achievement(1)).completes(333).missing(3285).orSay(3292),
+            use(wrench, removedMirrors).also(achievement(1)).completes(333).untilFound(3285).orSay(3292),
             use(wrench, fixedDoor).completes(334).orSay(3287)}))
         .link(4959, say(remark::fence))
         .link(4960, say(remark::ground))
@@ -101,9 +101,9 @@ void stripping(Area& area) {
         .hook(when(not removedMirrors, note(160, -100, 4156, down, right)))
         .link(5982, chain({
             needs(fixedDoor).orSay(4086),
-            use(wrench, fixedHood).completes(335).missing(3291).orSay(3292),
-            use(drill, removedHeadlights).completes(336).missing(3289).orSay(3302),
-            use(drill, removedGrill).completes(337).missing(3289).orSay(3302)},
+            use(wrench, fixedHood).completes(335).untilFound(3291).orSay(3292),
+            use(drill, removedHeadlights).completes(336).untilFound(3289).orSay(3302),
+            use(drill, removedGrill).completes(337).untilFound(3289).orSay(3302)},
             go(1545, "trunkopen")))
         .link(5983, say(remark::projectCar))
         .link(5984, say(remark::scrapHeap));
@@ -115,7 +115,7 @@ void stripping(Area& area) {
         .hook(when(not removedMirrors, note(160, -100, 4156, down, right)))
         .link(4973, chain({
             needs(fixedHood and removedHeadlights and removedGrill).orSay(4087),
-            use(chainAndHook, removedEngine).completes(340).missing(3304).orSay(3305)}))
+            use(chainAndHook, removedEngine).completes(340).untilFound(3304).orSay(3305)}))
         .link(4974, say(remark::projectCar));
 
     // The back: the trunk lid, then the plate.
@@ -126,10 +126,10 @@ void stripping(Area& area) {
         .hook(when(not removedMirrors, note(-150, -80, 4156, down, left)))
         .link(5977, chain({
             needs(fixedTrunk).orSay(3293),
-            use(drill, removedPlate).completes(339).missing(3289).orSay(3302)}))
+            use(drill, removedPlate).completes(339).untilFound(3289).orSay(3302)}))
         .link(5978, chain({
             needs(removedMirrors).orSay(4086),
-            use(wrench, fixedTrunk).completes(338).missing(3290).orSay(3292)}))
+            use(wrench, fixedTrunk).completes(338).untilFound(3290).orSay(3292)}))
         .link(5979, say(remark::projectCar))
         .link(5980, say(remark::ground))
         .link(5981, say(remark::junk));

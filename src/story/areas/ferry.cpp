@@ -185,7 +185,7 @@ void workArea(Area& area) {
 
 /// The hood can be worked on from the front and from the side.
 Step fitHood() {
-    return fit(hoodRadu, installedNewHood).securedWith(impactWrench).completes(383).placed(3359).missing(3358);
+    return fit(hoodRadu, installedNewHood).securedWith(impactWrench).completes(383).placed(3359).orSay(3358);
 }
 
 void carFront(Area& area) {
@@ -200,12 +200,12 @@ void carFront(Area& area) {
         .overlays({8492, 8493, 8494}, onTheCar(installedFogLights))
         .link(6024, chain({
             needs(installedWindowTint).orSay(3364),
-            fit(lightsHeadlightsRadu, installedHeadlights).securedWith(drill).completes(381).placed(3355).missing(3354),
-            fit(grillFrontRadu, installedGrill).securedWith(wrench).completes(382).placed(3357).missing(3356),
+            fit(lightsHeadlightsRadu, installedHeadlights).securedWith(drill).completes(381).placed(3355).orSay(3354),
+            fit(grillFrontRadu, installedGrill).securedWith(wrench).completes(382).placed(3357).orSay(3356),
             fitHood(),
             needs(installedMirrorsSecured).orSay(3365),
             needs(installedChromeDetailing).orSay(3366),
-            fit(lightsFogLamps, installedFogLights).securedWith(wrench).completes(387).placed(3363).missing(3362)}))
+            fit(lightsFogLamps, installedFogLights).securedWith(wrench).completes(387).placed(3363).orSay(3362)}))
         .link(6025, go(1595))
         .link(6026, go(1598))
         .link(6027, say(remark::workbench))
@@ -224,9 +224,9 @@ void carSide(Area& area) {
         .link(6029, chain({ // the windows
             use(tint, installedWindowTint).usedUp().completes(380).orSay(3353),
             needs(installedNewHoodSecured).orSay(3367),
-            fit(mirrorsGreen, installedMirrors).securedWith(drill).completes(384).placed(3361).missing(3360)}))
+            fit(mirrorsGreen, installedMirrors).securedWith(drill).completes(384).placed(3361).orSay(3360)}))
         .link(6030, chain({ // the front fender
-            fit(ventsSide, installedBodyVents).securedWith(impactWrench).completes(388).placed(3370).missing(3369)}))
+            fit(ventsSide, installedBodyVents).securedWith(impactWrench).completes(388).placed(3370).orSay(3369)}))
         .link(6031, chain({ // the hood
             needs(installedWindowTint).orSay(3368),
             needs(installedGrillSecured).orSay(3374),
@@ -255,10 +255,10 @@ void carBack(Area& area) {
             needs(bodyIsDone and takePictures6).orSay(3578),
             fit(licensePlateWhite, installedLicensePlate).securedWith(drill)
                 .also({set(phaseEngineMods), set(phaseEngineModsSecured), go(1597)})
-                .completes(390).placed(3379).missing(3378)}))
+                .completes(390).placed(3379).orSay(3378)}))
         .link(6038, chain({
             needs(installedMirrorsSecured).orSay(3376),
-            fit(spoilerGreen, installedSpoiler).securedWith(impactWrench).completes(385).placed(3377).missing(3375)}))
+            fit(spoilerGreen, installedSpoiler).securedWith(impactWrench).completes(385).placed(3377).orSay(3375)}))
         .link(6039, say(remark::projectCar))
         .link(6040, go(1598))
         .link(6041, say(remark::ferryDeck));

@@ -120,9 +120,9 @@ void stations(Area& area) {
         .overlay(8924, between(paintedCar, paintedDetails))
         .overlay(8925, between(paintedDetails, phaseMidGame))
         .link(6002, chain({
-            use(sandGun, sandedCar).usedUp().completes(353).missing(3315).orSay(3316),
-            use(paintGun, paintedCar).usedUp().completes(354).missing(3317).orSay(3318),
-            use(stencilKit, paintedDetails).usedUp().completes(355).missing(3319).orSay(3320)},
+            use(sandGun, sandedCar).usedUp().completes(353).untilFound(3315).orSay(3316),
+            use(paintGun, paintedCar).usedUp().completes(354).untilFound(3317).orSay(3318),
+            use(stencilKit, paintedDetails).usedUp().completes(355).untilFound(3319).orSay(3320)},
             say(3484)));
 
     // A wheel arch: suspension, brakes and tire.
@@ -137,13 +137,13 @@ void stations(Area& area) {
         .overlay(8940, between(installedLED, phaseNewCarLowered))
         .link(6006, chain({
             needs(installedChassisSecured).orSay(3341),
-            fit(shocksUnpainted, installedShocks).securedWith(wrench).completes(370).placed(3337).missing(3336),
+            fit(shocksUnpainted, installedShocks).securedWith(wrench).completes(370).placed(3337).orSay(3336),
             use(sprayDual, paintedShocks).completes(371).orSay(3338),
-            fit(rotors, installedRotors).securedWith(wrench).completes(372).placed(3340).missing(3339),
-            fit(calipersUnpainted, installedPads).securedWith(drill).completes(373).placed(3343).missing(3342),
+            fit(rotors, installedRotors).securedWith(wrench).completes(372).placed(3340).orSay(3339),
+            fit(calipersUnpainted, installedPads).securedWith(drill).completes(373).placed(3343).orSay(3342),
             use(sprayDual, paintedBrakes).usedUp().completes(374).orSay(3344),
-            fit(brakeLinesRed, installedBrakeLines).securedWith(wrench).completes(375).placed(4089).missing(4090),
-            fit(tiresRadu, installedTires).securedWith(impactWrench).completes(376).placed(3346).missing(3345)}));
+            fit(brakeLinesRed, installedBrakeLines).securedWith(wrench).completes(375).placed(4089).orSay(4090),
+            fit(tiresRadu, installedTires).securedWith(impactWrench).completes(376).placed(3346).orSay(3345)}));
 
     // The underside: chassis, exhaust and light bars.
     area.view(1638).back(1636)
@@ -154,12 +154,12 @@ void stations(Area& area) {
         .overlay(8945, between(installedTires, installedLED))
         .overlay(8946, between(installedLED, phaseNewCarLowered))
         .link(6005, chain({
-            fit(chassisComplete, installedChassis).securedWith(impactWrench).completes(368).placed(3323).missing(3322),
-            fit(exhaustDual, installedExhaust).securedWith(drill).completes(369).placed(3328).missing(3325),
+            fit(chassisComplete, installedChassis).securedWith(impactWrench).completes(368).placed(3323).orSay(3322),
+            fit(exhaustDual, installedExhaust).securedWith(drill).completes(369).placed(3328).orSay(3325),
             needs(installedRotorsSecured).orSay(3330),
             needs(installedPadsSecured).orSay(3331),
             needs(installedTiresSecured).orSay(3332),
-            fit(lightsUnderbodyBars, installedLED).securedWith(wrench).completes(377).placed(3334).missing(3333)}));
+            fit(lightsUnderbodyBars, installedLED).securedWith(wrench).completes(377).placed(3334).orSay(3333)}));
 }
 
 } // namespace

@@ -114,7 +114,7 @@ void catapultCorner(Area& area) {
         .link(4754, go(1619)) // the telescope
         .link(6072, chain({ // the swing
             use(shovel, clearedDebris).usedUp().completes(359).orSay(3426),
-            fit(lampPost, installedLampPost).securedWith(impactWrench).completes(360).placed(3428).missing(3427)}))
+            fit(lampPost, installedLampPost).securedWith(impactWrench).completes(360).placed(3428).orSay(3427)}))
         .link(6073, say(remark::scrapHeap))
         .link(6797, go(1615));
 }
@@ -134,8 +134,8 @@ void catapultEnds(Area& area) {
         .link(6075, say(remark::junk, "metalPipes")) // a stack of pipes
         .link(6076, chain({
             fit(winchCompleted, installedWinch).securedWith(mallet).also(useUp(mallet)).completes(361)
-                .placed(3430).missing(3429),
-            fit(cartShopping, installedShoppingCart).securedWith(drill).completes(362).placed(3435).missing(3434),
+                .placed(3430).orSay(3429),
+            fit(cartShopping, installedShoppingCart).securedWith(drill).completes(362).placed(3435).orSay(3434),
             needs(installedWasherDryerSecured).orSay(4092),
             use(toilet, installedToilet).usedUp().completes(364).closing({say(remark::done), ratingSuggestion()})
                 .orSay(3436),
@@ -153,7 +153,7 @@ void catapultEnds(Area& area) {
         .link(4755, chain({
             needs(installedShoppingCartSecured).orSay(4091),
             fit(washerAndDryer, installedWasherDryer).securedWith(impactWrench).completes(363)
-                .placed(3433).missing(3432)},
+                .placed(3433).orSay(3432)},
             say(remark::done, "metalthud")))
         .link(4757, say(remark::forest))
         .link(4758, say(remark::sky));

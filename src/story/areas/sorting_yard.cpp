@@ -202,8 +202,8 @@ void dismantling(Area& area) {
         .overlay(9298, between(removedShocks, removedChassis))
         .overlay(9299, between(removedChassis, phaseReadyForPaint))
         .link(5990, chain({
-            use(impactWrench, removedTires).completes(345).missing(3307).orSay(3308),
-            use(mallet, removedBrakes).completes(346).missing(3309).orSay(3311),
+            use(impactWrench, removedTires).completes(345).untilFound(3307).orSay(3308),
+            use(mallet, removedBrakes).completes(346).untilFound(3309).orSay(3311),
             use(wrench, removedShocks).completes(347).orSay(3292)},
             go(1685)));
 

@@ -111,7 +111,7 @@ void roofAndTrunk(Area& area) {
         .link(4420, chain({
             needs(installedPedalsSecured).orSay(3440),
             fit(antenna, installedAntenna).securedWith(drill).also(useUp(drill)).completes(436)
-                .placed(3439).missing(3438)}))
+                .placed(3439).orSay(3438)}))
         .link(4427, go(1693)) // the trunk
         .link(4432, say(remark::racer))
         .link(4433, say(remark::forest));
@@ -125,10 +125,10 @@ void roofAndTrunk(Area& area) {
         .hook(onlyWithCar)
         .link(6086, chain({
             needs(installedScannerSecured).orSay(3445),
-            fit(carComputer, installedMp3Player).securedWith(drill).completes(426).placed(3447).missing(3448),
-            fit(amp, installedAmp).securedWith(impactWrench).completes(427).placed(3444).missing(3441),
+            fit(carComputer, installedMp3Player).securedWith(drill).completes(426).placed(3447).orSay(3448),
+            fit(amp, installedAmp).securedWith(impactWrench).completes(427).placed(3444).orSay(3441),
             use(wires, installedWiring).usedUp().completes(428).orSay(3443),
-            fit(speakersSub, installedSubWoofers).securedWith(impactWrench).completes(429).placed(3446).missing(3442)}))
+            fit(speakersSub, installedSubWoofers).securedWith(impactWrench).completes(429).placed(3446).orSay(3442)}))
         .link(6087, say(remark::racer));
 }
 

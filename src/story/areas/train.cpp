@@ -164,8 +164,8 @@ void engineBuilding(Area& area) {
         .overlay(9454, between(installedRadiatorPipe, phaseEndGame))
         .link(6089, chain({
             use(hand, removedBelt).completes(392).orSay(3453),
-            fit(engineBelt, installedBelt).securedWith(wrench).completes(393).placed(3455).missing(3454),
-            fit(radiatorPipe, installedRadiatorPipe).securedWith(drill).completes(394).placed(3457).missing(3456)}))
+            fit(engineBelt, installedBelt).securedWith(wrench).completes(393).placed(3455).orSay(3454),
+            fit(radiatorPipe, installedRadiatorPipe).securedWith(drill).completes(394).placed(3457).orSay(3456)}))
         .link(6090, say(remark::shelving))
         .link(6091, say(remark::ground));
 
@@ -183,13 +183,13 @@ void engineBuilding(Area& area) {
         .overlay(9469, installedEngine or not phaseEngineMods) // the empty stand
         .link(6092, chain({
             needs(installedRadiatorPipeSecured).orElse(go(1735)),
-            fit(radiator, installedRadiator).securedWith(impactWrench).completes(395).placed(3459).missing(3458),
-            fit(oilCooler, installedOilCooler).securedWith(wrench).completes(396).placed(3461).missing(3460),
+            fit(radiator, installedRadiator).securedWith(impactWrench).completes(395).placed(3459).orSay(3458),
+            fit(oilCooler, installedOilCooler).securedWith(wrench).completes(396).placed(3461).orSay(3460),
             fit(turboIntakes, installedTurboIntakes).securedWith(impactWrench).completes(397)
-                .placed(3463).missing(3462),
-            fit(engineCooler, installedTurboCooler).securedWith(drill).completes(398).placed(3465).missing(3464),
-            fit(massAirFlowSensor, installedMAF).securedWith(wrench).completes(399).placed(3467).missing(3466),
-            fit(engineBlower, installedBlower).securedWith(impactWrench).completes(400).placed(3469).missing(3468),
+                .placed(3463).orSay(3462),
+            fit(engineCooler, installedTurboCooler).securedWith(drill).completes(398).placed(3465).orSay(3464),
+            fit(massAirFlowSensor, installedMAF).securedWith(wrench).completes(399).placed(3467).orSay(3466),
+            fit(engineBlower, installedBlower).securedWith(impactWrench).completes(400).placed(3469).orSay(3468),
             hoistEngine()},
             say(engineHoisted)))
         .link(6093, say(remark::shelving))
@@ -212,7 +212,7 @@ void engineBay(Area& area) {
             use(fuelInjectors8, installedFuelInjectors).usedUp().completes(403).orSay(3498),
             needs(installedNOSSecured).orElse(go(1737)),
             use(transmissionFluid, installedTransmissionFluid).usedUp().completes(405).orSay(3500),
-            fit(fluidContainer, installedCoolantContainer).securedWith(drill).completes(406).placed(3505).missing(3501),
+            fit(fluidContainer, installedCoolantContainer).securedWith(drill).completes(406).placed(3505).orSay(3501),
             use(fluidRadiator, installedCoolant).usedUp().completes(407).orSay(3502),
             use(washerFluidYellow, installedWindshieldFluid).usedUp().completes(408).orSay(3503),
             needs(installedBatterySecured).orElse(go(1738)),
@@ -228,7 +228,7 @@ void engineBay(Area& area) {
         .overlay(9483, between(installedNOS, phaseEndGame))
         .link(6101, chain({
             needs(installedEngineSecured).orSay(engineFirst),
-            fit(nos, installedNOS).securedWith(wrench).completes(404).placed(3478).missing(3477)}));
+            fit(nos, installedNOS).securedWith(wrench).completes(404).placed(3478).orSay(3477)}));
 
     // The right of the engine bay, where the battery goes.
     area.view(1738).leftShift(1739).back(1739)
@@ -236,7 +236,7 @@ void engineBay(Area& area) {
         .overlay(9486, between(installedBattery, phaseEndGame))
         .link(6100, chain({
             needs(installedCoolant).orSay(3479),
-            fit(battery, installedBattery).securedWith(wrench).completes(409).placed(3476).missing(3475)}));
+            fit(battery, installedBattery).securedWith(wrench).completes(409).placed(3476).orSay(3475)}));
 }
 
 } // namespace

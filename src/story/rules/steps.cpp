@@ -36,35 +36,20 @@ ToolStep use(Item tool, Flag flag) {
     return {tool, flag};
 }
 
-ToolStep& ToolStep::completes(ObjectiveId id) {
-    objective_ = objective(id);
-    return *this;
-}
-
 ToolStep& ToolStep::usedUp() {
     return also(useUp(tool_));
 }
 
-ToolStep& ToolStep::also(const Actions& extras) {
-    extras_ = {extras_, extras};
-    return *this;
-}
-
-ToolStep& ToolStep::closing(Actions answer) {
-    closing_ = std::move(answer);
-    return *this;
-}
-
-ToolStep& ToolStep::missing(MessageId answer) {
-    missing_ = say(answer);
+ToolStep& ToolStep::untilFound(MessageId answer) {
+    untilFound_ = say(answer);
     return *this;
 }
 
 Step ToolStep::orElse(Actions refusal) const {
     // The sound comes first, while it is still the tool that is in hand.
-    Cases attempt = when(held(tool_), {itemSound(), emptyHand(), set(flag_), extras_, objective_, closing_});
-    if (!missing_.empty())
-        attempt.orWhen(not found(tool_), missing_);
+    Cases attempt = when(held(tool_), {itemSound(), emptyHand(), set(flag_), whenDone()});
+    if (!untilFound_.empty())
+        attempt.orWhen(not found(tool_), untilFound_);
     return {flag_, attempt.otherwise(std::move(refusal))};
 }
 
@@ -81,32 +66,17 @@ PartStep& PartStep::securedWith(Item tool) {
     return *this;
 }
 
-PartStep& PartStep::completes(ObjectiveId id) {
-    objective_ = objective(id);
-    return *this;
-}
-
-PartStep& PartStep::also(const Actions& extras) {
-    extras_ = {extras_, extras};
-    return *this;
-}
-
-PartStep& PartStep::closing(Actions answer) {
-    closing_ = std::move(answer);
-    return *this;
-}
-
 PartStep& PartStep::placed(MessageId answer) {
     placed_ = say(answer);
     return *this;
 }
 
-Step PartStep::missing(MessageId answer) const {
-    const Actions secure = when(held(tool_), {set(part_.secured()), itemSound(), extras_, objective_, closing_})
-                               .otherwise(say(askingFor(tool_)));
-    const Actions place = when(held(item_), {itemSound(), useUp(item_), set(part_.installed()), hold(tool_), placed_})
-                              .otherwise(say(answer));
-    return {part_.secured(), when(part_.installed(), secure).orWhen(found(item_), place).otherwise(say(answer))};
+Step PartStep::orElse(const Actions& refusal) const {
+    const Actions secure =
+        when(held(tool_), {set(part_.secured()), itemSound(), whenDone()}).otherwise(say(askingFor(tool_)));
+    const Actions place =
+        when(held(item_), {itemSound(), useUp(item_), set(part_.installed()), hold(tool_), placed_}).otherwise(refusal);
+    return {part_.secured(), when(part_.installed(), secure).orWhen(found(item_), place).otherwise(refusal)};
 }
 
 } // namespace story
