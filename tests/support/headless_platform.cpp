@@ -52,6 +52,31 @@ Point middleOf(const std::optional<Seen>& seen, std::string_view name) {
     return seen->bounds.intersection(contentArea).center();
 }
 
+void collectPictures(const Node& node, std::vector<Seen>& pictures) {
+    if (const auto* picture = std::get_if<PictureContent>(&node.content))
+        pictures.push_back({picture->name, node.toStage().apply(node.box()), node.alpha});
+    for (const Node* child : node.children)
+        collectPictures(*child, pictures);
+}
+
+// As the input finds the objects under a touch: the children from the top down, then the group itself.
+const Node* answererIn(const Node& node, Point point, bool& isHit) {
+    isHit = false;
+    if (!node.isVisible || node.alpha <= 0)
+        return nullptr;
+    const Point local = node.toParent().inverse().apply(point);
+    isHit = node.box().contains(local);
+    if (node.clipsChildren && !isHit)
+        return nullptr;
+    for (auto child = node.children.rbegin(); child != node.children.rend(); ++child) {
+        bool isChildHit = false;
+        if (const Node* answerer = answererIn(**child, local, isChildHit))
+            return answerer;
+        isHit |= isChildHit;
+    }
+    return isHit && (node.touchHandler || node.tapHandler || node.scrollable) ? &node : nullptr;
+}
+
 std::size_t countBelow(const Node& node) {
     std::size_t count = node.children.size();
     for (const Node* child : node.children)
@@ -140,6 +165,21 @@ std::optional<Seen> HeadlessPlatform::findPicture(std::string_view path) const {
 
 std::optional<Seen> HeadlessPlatform::findText(std::string_view text) const {
     return topmost(visibleTexts(), text);
+}
+
+std::vector<Seen> HeadlessPlatform::picturesOnStage() const {
+    std::vector<Seen> pictures;
+    collectPictures(stage.root(), pictures);
+    return pictures;
+}
+
+std::optional<Seen> HeadlessPlatform::answererAt(Point point) const {
+    bool isHit = false;
+    const Node* node = contentArea.contains(point) ? answererIn(stage.root(), point, isHit) : nullptr;
+    if (!node)
+        return std::nullopt;
+    const auto* picture = std::get_if<PictureContent>(&node->content);
+    return Seen{picture ? picture->name : "", node->toStage().apply(node->box()), node->alpha};
 }
 
 std::size_t HeadlessPlatform::visibleSpriteCount() const {

@@ -121,6 +121,10 @@ public:
     std::optional<Seen> findText(std::string_view text) const;
     bool showsPicture(std::string_view path) const { return findPicture(path).has_value(); }
     bool showsText(std::string_view text) const { return findText(text).has_value(); }
+    /// Every picture on the stage, also those that are hidden or lie beneath others, from the bottom up.
+    std::vector<Seen> picturesOnStage() const;
+    /// The object that a touch at `point` is offered first, or nothing. A plain shape is named "".
+    std::optional<Seen> answererAt(platform::Point point) const;
     std::size_t visibleSpriteCount() const;
     /// All objects on the stage, seen or not.
     std::size_t objectCount() const;

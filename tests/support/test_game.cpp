@@ -4,6 +4,8 @@
 
 #include <fmt/core.h>
 
+#include <cmath>
+
 namespace support {
 
 using namespace story;
@@ -15,13 +17,110 @@ constexpr std::array<std::string_view, 6> arrowPictures{
     "quarnelflexibles/button.up.png",          "quarnelflexibles/button.left.shift.png",
     "quarnelflexibles/button.right.shift.png", "quarnelflexibles/button.back.png"};
 
-// The up arrow's box holds both of its places, with and without the speech bubble.
-constexpr std::array<Box, 6> arrowBoxes{{{10, 98, 516, 604},
-                                         {1182, 1270, 516, 604},
-                                         {871, 959, 10, 196},
-                                         {10, 98, 440, 512},
-                                         {1182, 1270, 440, 512},
-                                         {871, 959, 622, 710}}};
+/// Where the controls lie.
+struct Controls {
+    /// Over every view: the mute icon, the inventory icon and the checklist's tab.
+    std::vector<Box> everywhere;
+    /// In the order of story::Arrow. A view shows those that it offers.
+    std::array<Box, 6> arrows;
+};
+
+/// The whole units that `rect` touches. What the arithmetic of placing leaves over is not a unit more.
+Box enclosing(const platform::Rect& rect) {
+    constexpr float roundingSlack = 0.01F;
+    const auto down = [](float edge) { return static_cast<int>(std::floor(edge + roundingSlack)); };
+    const auto up = [](float edge) { return static_cast<int>(std::ceil(edge - roundingSlack)); };
+    return {down(rect.x), up(rect.right()), down(rect.y), up(rect.bottom())};
+}
+
+Box joined(const Box& one, const Box& other) {
+    return {std::min(one.x1, other.x1), std::max(one.x2, other.x2), std::min(one.y1, other.y1),
+            std::max(one.y2, other.y2)};
+}
+
+std::array<Box, 6> arrowsOnStage(const TestGame& game) {
+    const std::vector<Seen> pictures = game.picturesOnStage();
+    std::array<Box, 6> boxes;
+    for (std::size_t arrow = 0; arrow < boxes.size(); ++arrow) {
+        const auto picture = std::ranges::find(pictures, arrowPictures[arrow], &Seen::name);
+        if (picture == pictures.end())
+            throw std::runtime_error("the game has made no " + std::string(arrowPictures[arrow]));
+        boxes[arrow] = enclosing(picture->bounds);
+    }
+    return boxes;
+}
+
+/// A place on the view's picture where a tap makes Wren say something and does nothing more.
+platform::Point talkingSpot(const TestGame& game) {
+    const View& view = yard().views().at(game.state().viewGet());
+    constexpr int step = 40;
+    for (int y = step / 2; y < pictureHeight; y += step) {
+        for (int x = step / 2; x < pictureWidth; x += step) {
+            const platform::Point point{static_cast<float>(x), static_cast<float>(y)};
+            const Link* link = layout().linkAt(view, game.state(), point.x, point.y);
+            const auto answerer = game.answererAt(point);
+            if (link && !allOf<effect::Message>(link->actions).empty() && allOf<change::GoTo>(link->actions).empty() &&
+                answerer && answerer->name == viewPicturePath(view.id))
+                return point;
+        }
+    }
+    throw std::runtime_error(fmt::format("no tap on view {} only talks", view.id));
+}
+
+/// Where the controls lie in the game as it is: the corner icons and the checklist's tab are what answers a touch at
+/// their spots, unless something that covers the whole screen does, and the arrows are the pictures made for them.
+Controls controlsNow(const TestGame& game) {
+    Controls controls{.arrows = arrowsOnStage(game)};
+    for (const platform::Point spot : {spot::muteIcon, spot::inventoryIcon, spot::checklistTab}) {
+        if (const auto control = game.answererAt(spot); control && !control->bounds.contains(platform::contentArea))
+            controls.everywhere.push_back(enclosing(control->bounds));
+    }
+    return controls;
+}
+
+/// The controls of a game that has just come to a view. The up arrow's box holds both of its places, with and without
+/// the speech bubble.
+Controls controlsOfANewGame() {
+    TestGame game(stateAt(startView));
+    Controls controls = controlsNow(game);
+    if (controls.everywhere.size() != 3)
+        throw std::runtime_error("the corner icons and the checklist's tab do not all answer at their spots");
+
+    game.tap(talkingSpot(game));
+    if (!game.showsPicture("quarnelflexibles/message.board.repeat.png"))
+        throw std::runtime_error("Wren said nothing, so the up arrow stayed where it was");
+    auto& up = controls.arrows[static_cast<std::size_t>(Arrow::up)];
+    up = joined(up, arrowsOnStage(game)[static_cast<std::size_t>(Arrow::up)]);
+    return controls;
+}
+
+/// What the controls cover of the view.
+std::vector<Box> coveredBy(const Controls& controls, const View& view) {
+    std::vector<Box> boxes = controls.everywhere;
+    for (const Exit& exit : view.exits)
+        boxes.push_back(controls.arrows[static_cast<std::size_t>(exit.arrow)]);
+    return boxes;
+}
+
+/// The first place, from the top left, where a tap goes to `link` and to none of the `covered` boxes: on a coarse grid,
+/// then on finer ones.
+std::optional<platform::Point> spotWhere(LinkId link, const GameState& state, const std::vector<Box>& covered) {
+    const View& view = yard().views().at(state.viewGet());
+    const Box box = layout().rectangle(link);
+    for (const int step : {40, 8, 1}) {
+        for (int y = box.y1 + step / 2; y < box.y2; y += step) {
+            for (int x = box.x1 + step / 2; x < box.x2; x += step) {
+                const platform::Point point{static_cast<float>(x), static_cast<float>(y)};
+                if (std::ranges::any_of(covered,
+                                        [&](const Box& control) { return control.contains(point.x, point.y); }))
+                    continue;
+                if (const Link* hit = layout().linkAt(view, state, point.x, point.y); hit && hit->id == link)
+                    return point;
+            }
+        }
+    }
+    return std::nullopt;
+}
 
 GameOptions withSaved(GameOptions options, const GameState& saved) {
     options.saved = saved;
@@ -57,29 +156,12 @@ GameState stateAt(ViewId view, std::initializer_list<Flag> flags, std::initializ
 }
 
 std::vector<Box> interfaceOver(const View& view) {
-    std::vector<Box> boxes{{0, 80, 640, 720}, {1103, 1270, 616, 710}, {415, 865, 640, 720}};
-    for (const Exit& exit : view.exits)
-        boxes.push_back(arrowBoxes[static_cast<std::size_t>(exit.arrow)]);
-    return boxes;
+    static const Controls controls = controlsOfANewGame();
+    return coveredBy(controls, view);
 }
 
 std::optional<platform::Point> spotOf(LinkId link, const GameState& state) {
-    const View& view = yard().views().at(state.viewGet());
-    const std::vector<Box> covered = interfaceOver(view);
-    const Box box = layout().rectangle(link);
-    for (const int step : {40, 8, 1}) {
-        for (int y = box.y1 + step / 2; y < box.y2; y += step) {
-            for (int x = box.x1 + step / 2; x < box.x2; x += step) {
-                const platform::Point point{static_cast<float>(x), static_cast<float>(y)};
-                if (std::ranges::any_of(covered,
-                                        [&](const Box& control) { return control.contains(point.x, point.y); }))
-                    continue;
-                if (const Link* hit = layout().linkAt(view, state, point.x, point.y); hit && hit->id == link)
-                    return point;
-            }
-        }
-    }
-    return std::nullopt;
+    return spotWhere(link, state, interfaceOver(yard().views().at(state.viewGet())));
 }
 
 TestGame::TestGame(const GameOptions& options)
@@ -109,7 +191,7 @@ void TestGame::pressPlay() {
 }
 
 void TestGame::tapLink(LinkId link) {
-    const auto point = spotOf(link, state());
+    const auto point = spotWhere(link, state(), coveredBy(controlsNow(*this), yard().views().at(state().viewGet())));
     if (!point)
         throw std::runtime_error(fmt::format("link {} cannot be tapped in view {}", link, state().viewGet()));
     tap(*point);

@@ -23,7 +23,7 @@ constexpr platform::Point checklistTab{640, 690};
 /// A place where a tap goes to `link` and to nothing above it, if there is one.
 [[nodiscard]] std::optional<platform::Point> spotOf(story::LinkId link, const story::GameState& state);
 
-/// The parts of a view's picture that the interface covers.
+/// The parts of a view's picture that the interface covers, as a game that is started once lays it out.
 [[nodiscard]] std::vector<story::Box> interfaceOver(const story::View& view);
 
 struct GameOptions {
@@ -47,7 +47,7 @@ public:
 
     /// Waits out the splash page and taps the landing page.
     void pressPlay();
-    /// Each throws when its target is not to be had.
+    /// Each throws when its target is not to be had. A link is tapped where none of the controls lies, as they lie now.
     void tapLink(story::LinkId link);
     void tapArrow(story::Arrow arrow);
     void tapWords(story::MessageId id) { tapText(english(id)); }
