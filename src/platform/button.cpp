@@ -7,8 +7,6 @@
 namespace platform {
 namespace {
 
-constexpr float labelMargin = 12;
-
 DisplayObject makeFace(Stage& stage, const std::string& path, const NineSlice& frames, Size size) {
     const std::array<float, 4> columns{0, frames.front().width, size.width - frames.back().width, size.width};
     const std::array<float, 4> rows{0, frames.front().height, size.height - frames.back().height, size.height};
@@ -30,7 +28,7 @@ DisplayObject makeLabel(Stage& stage, TextOptions options, Size size) {
     options.align = Align::center;
     DisplayObject label = stage.text(std::move(options));
     label.setPosition({size.width / 2, size.height / 2});
-    if (const float room = size.width - 2 * labelMargin; room > 0 && label.width() > room)
+    if (const float room = size.width - 2 * Button::labelMargin; room > 0 && label.width() > room)
         label.setScale(room / label.width());
     return label;
 }

@@ -33,6 +33,9 @@ struct ButtonOptions {
 /// A push button of any size that looks pressed while it is held. It may be kept as a plain `DisplayObject`.
 class Button : public DisplayObject {
 public:
+    /// The room that a label leaves at either side before it is set smaller.
+    static constexpr float labelMargin = 12;
+
     Button() = default;
     Button(Stage& stage, ButtonOptions options);
 };

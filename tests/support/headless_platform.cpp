@@ -52,11 +52,17 @@ Point middleOf(const std::optional<Seen>& seen, std::string_view name) {
     return seen->bounds.intersection(contentArea).center();
 }
 
-void collectPictures(const Node& node, std::vector<Seen>& pictures) {
-    if (const auto* picture = std::get_if<PictureContent>(&node.content))
-        pictures.push_back({picture->name, node.toStage().apply(node.box()), node.alpha});
+Rect boundsOf(const Node& node) {
+    return node.toStage().apply(node.box());
+}
+
+/// Every node below `node` that holds a `Kind`, from the bottom up, as `make` describes it.
+template <typename Kind, typename Found>
+void collect(const Node& node, std::vector<Found>& found, const auto& make) {
+    if (const auto* content = std::get_if<Kind>(&node.content))
+        found.push_back(make(node, *content));
     for (const Node* child : node.children)
-        collectPictures(*child, pictures);
+        collect<Kind>(*child, found, make);
 }
 
 // As the input finds the objects under a touch: the children from the top down, then the group itself.
@@ -169,8 +175,29 @@ std::optional<Seen> HeadlessPlatform::findText(std::string_view text) const {
 
 std::vector<Seen> HeadlessPlatform::picturesOnStage() const {
     std::vector<Seen> pictures;
-    collectPictures(stage.root(), pictures);
+    collect<PictureContent>(stage.root(), pictures, [](const Node& node, const PictureContent& picture) {
+        return Seen{picture.name, boundsOf(node), node.alpha};
+    });
     return pictures;
+}
+
+std::vector<Seen> HeadlessPlatform::shapesOnStage() const {
+    std::vector<Seen> shapes;
+    collect<ShapeContent>(stage.root(), shapes, [](const Node& node, const ShapeContent&) {
+        return Seen{"", boundsOf(node), node.alpha};
+    });
+    return shapes;
+}
+
+std::vector<SetText> HeadlessPlatform::textsOnStage() const {
+    std::vector<SetText> texts;
+    collect<TextContent>(stage.root(), texts, [](const Node& node, const TextContent& text) {
+        return SetText{{text.options.text, boundsOf(node), node.alpha},
+                       text.options,
+                       node.anchor,
+                       node.parent ? boundsOf(*node.parent) : contentArea};
+    });
+    return texts;
 }
 
 std::optional<Seen> HeadlessPlatform::answererAt(Point point) const {
@@ -179,7 +206,7 @@ std::optional<Seen> HeadlessPlatform::answererAt(Point point) const {
     if (!node)
         return std::nullopt;
     const auto* picture = std::get_if<PictureContent>(&node->content);
-    return Seen{picture ? picture->name : "", node->toStage().apply(node->box()), node->alpha};
+    return Seen{picture ? picture->name : "", boundsOf(*node), node->alpha};
 }
 
 std::size_t HeadlessPlatform::visibleSpriteCount() const {

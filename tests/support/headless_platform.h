@@ -26,6 +26,17 @@ struct Seen {
     float alpha = 1;
 };
 
+/// A text on the stage, with what the game set it with.
+struct SetText {
+    Seen seen;
+    /// The size is the one for the game's language.
+    platform::TextOptions options;
+    /// The share of its box that its position marks: {0, 0.5} is the middle of its left edge.
+    platform::Point anchor;
+    /// The box of the group that holds it.
+    platform::Rect group;
+};
+
 /// A calendar that moves with the virtual timers.
 class VirtualClock final : public platform::Clock {
 public:
@@ -121,8 +132,11 @@ public:
     std::optional<Seen> findText(std::string_view text) const;
     bool showsPicture(std::string_view path) const { return findPicture(path).has_value(); }
     bool showsText(std::string_view text) const { return findText(text).has_value(); }
-    /// Every picture on the stage, also those that are hidden or lie beneath others, from the bottom up.
+    /// Every picture, plain shape or text on the stage, also those that are hidden or lie beneath others, from the
+    /// bottom up. Shapes are named "".
     std::vector<Seen> picturesOnStage() const;
+    std::vector<Seen> shapesOnStage() const;
+    std::vector<SetText> textsOnStage() const;
     /// The object that a touch at `point` is offered first, or nothing. A plain shape is named "".
     std::optional<Seen> answererAt(platform::Point point) const;
     std::size_t visibleSpriteCount() const;
