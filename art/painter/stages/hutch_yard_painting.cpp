@@ -4,6 +4,7 @@
 #include "props/machinery.h"
 #include "props/overhead.h"
 #include "stages/paint_yard.h"
+#include "stages/sorting_yard.h"
 
 // The paint yard as the rabbits see it.
 namespace painter::hutches {
@@ -26,7 +27,7 @@ Model winchOnRoof() {
 void paintingArea(Stage& stage) {
     stage.cameraWithHorizon(255, 2.7);
     stage.sun(-12, 48);
-    stage.put(yardGate(FenceKind::Tin, 3.6, 0, painting::magenta).turn(18), {365, 505}).subject(5187);
+    stage.put(sorting::gate(0).turn(18), {365, 505}).subject(5187);
     stage.add(fenceBetween(FenceKind::Tin, stage.point({195, 518}), stage.point({-100, 545}), 2.3, 1, painting::cyan));
     const Transform container = stage.put(paintContainer(), {1300, 510}).turn(-14).transform();
     stage.add(painting::overspray(4, 2).at(-0.8, 1.3, 1.22), container);

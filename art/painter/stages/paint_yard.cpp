@@ -82,7 +82,7 @@ void dumpsterUpClose(Stage& stage) {
 void gateSide(Stage& stage) {
     stage.cameraWithHorizon(350, 1.6, 8, 62);
     stage.sun(35, 30);
-    stage.add(sorting::gate(72)).turn(180).at(0, 0, 1.4);
+    stage.add(sorting::gate(0)).turn(180).at(0, 0, 1.4);
     for (const double side : {-1, 1}) {
         stage.add(
             fenceBetween(FenceKind::Tin, {side * 2.1, 0, 1.4}, {side * 7, 0, 1.4}, 2.2, 3, side < 0 ? cyan : violet));

@@ -27,7 +27,7 @@ Model bottleCrate(Colour colour, Colour glass) {
 } // namespace
 
 Model gate(double open) {
-    return yardGate(FenceKind::ChainLink, 3.6, open, palette::red).anchored();
+    return yardGate(FenceKind::ChainLink, 3.6, open, palette::red, Fastening::Latch).anchored();
 }
 
 Model baleWall(int across, int courses, int seed) {
