@@ -127,17 +127,16 @@ void paintYardFromAfar(Stage& stage, Vec3 work, Vec3 skip) {
     stage.add(painting::dumpster()).scale(0.6).at(skip);
 }
 
-/// The dust sheet before the middle of the car, which is drawn aside once the paint is dry.
-void addDustSheet(Stage& stage) {
-    constexpr Vec2 rail{2.15, 1.9};
-    constexpr double hem = 0.42;
-    const Vec3 foot = stage.point({783, 468});
-    const Model sheet = painting::dustSheet({rail.x, rail.y - hem}, 3).shadowless();
-    stage.add(painting::sheetRail(rail)).at(foot);
-    if (stage.shows(9280) || stage.shows(9281) || stage.shows(9282))
-        stage.add(sheet).scale(0.12, 1, 1).at(foot + Vec3{0.44 * rail.x, hem, 0});
-    else
-        stage.add(sheet).at(foot + Vec3{0, hem, 0});
+/// The paint yard's sign on its post, halfway to the gate. From under the roof it stands before the middle of the car,
+/// whose stages show only at its ends; the gate's close-up is taken from beyond it.
+void paintYardSign(Stage& stage) {
+    constexpr double depth = 4.31, scale = 0.92;
+    const double across = stage.metres(794 - 640, {0, 1.7, 8 - depth});
+    stage.add(waySign(WayTo::PaintYard).scale(scale)).at(across, 0, 8 - depth);
+    for (const story::PictureId hidden : {9241, 9246, 9247, 9248, 9249, 9250, 9251, 9253, 9254, 9255, 9257,
+                                          9258, 9263, 9264, 9267, 9268, 9272, 9273, 9274, 9276, 9279}) {
+        stage.excuse(hidden, "It lies behind the paint yard's sign");
+    }
 }
 
 /// The gate from under the storage bay's roof, between the landing gear and the pallets.
@@ -157,6 +156,7 @@ void gateSide(Stage& stage) {
     stage.put(baleWall(1, 2, 4).turn(20), {40, 660});
     stage.put(bottleCrates(2, 1).turn(30), {240, 690});
     stage.put(canSpill(1.3, 10, 11), {640, 680});
+    paintYardSign(stage);
     const Vec3 work = stage.point({769, 447});
     const Vec3 skip = stage.point({497, 447});
     paintYardFromAfar(stage, work, skip);
@@ -167,7 +167,6 @@ void gateSide(Stage& stage) {
     beyond.boundary = 34;
     dressYard(stage, beyond);
 
-    addDustSheet(stage);
     if (stage.shows(9238))
         stage.add(chromeKitOnPallet()).at(pallets);
     if (stage.shows(9237))
