@@ -212,14 +212,12 @@ void landingGearCorner(Stage& stage) {
     dressYard(stage, yard);
 }
 
-/// The spots before the car where the next job's things lie ready.
-void nextJobs(Stage& stage) {
-    if (stage.shows(9222))
-        stage.put(junkMuffler().shadowless(), {690, 560});
-    if (stage.shows(9225))
-        stage.put(painting::paintTins(4).shadowless(), {400, 560});
-    if (stage.shows(9228))
-        stage.put(steelToolbox(palette::red).shadowless().scale(1.3), {400, 560});
+/// The two spots before the car that follow its smaller jobs stay empty: the work area's own view, which sees the same
+/// ground, cannot follow those steps.
+void leaveSpotsEmpty(Stage& stage) {
+    for (const story::PictureId spot : {9222, 9223, 9225, 9226, 9228, 9229}) {
+        stage.excuse(spot, "The work area's own view cannot follow this step, so nothing lies ready for it");
+    }
 }
 
 /// The gate up close. Behind it are the dumpster, the work area and the passage to the hutches.
@@ -253,7 +251,7 @@ void throughTheGate(Stage& stage) {
         stage.add(painting::dumpedTorch().shadowless()).turn(25).scale(0.8).at(skip);
     if (stage.shows(9214))
         stage.add(painting::winchOnContainer().shadowless()).at(work);
-    nextJobs(stage);
+    leaveSpotsEmpty(stage);
     if (stage.shows(9234))
         return;
     const auto car = painting::carShown(stage, {{9216, Flag::sandedCar},
