@@ -48,7 +48,10 @@ void paintingArea(Stage& stage) {
     const bool isCarAway = stage.shows(9123) || stage.shows(13455) || stage.shows(9179);
     // The forklift brings the car from the lift and takes it away again, so the two come and go together.
     if (!isCarAway) {
-        stage.put(painting::carInWork(stage.stateFrom(Flag::phaseReadyForPaint)).turn(80), {665, 505});
+        const GameState shown = stage.stateFrom(Flag::phaseReadyForPaint);
+        const Transform car = stage.put(painting::carInWork(shown).turn(80), {665, 505}).transform();
+        if (shown.get(Flag::phaseMidGame))
+            stage.add(painting::underCarWork().turn(80), car);
         stage.put(forkliftTruck(stage.shows(9157) ? 0.8 : 0.12).turn(-20), {865, 535}).subject(5188);
     }
     stage.excuse(13455, "The lamp post still stands then, and 9123 has already taken the car away");
@@ -118,7 +121,10 @@ void lookBack(Stage& stage) {
                                                          {9038, Flag::installedTires},
                                                          {9044, Flag::installedLED},
                                                          {9046, Flag::installedLED}});
-        stage.put(painting::carInWork(progress.value_or(carAt(CarStage::Stripped))).turn(48), {590, 425});
+        const GameState shown = progress.value_or(carAt(CarStage::Stripped));
+        const Transform car = stage.put(painting::carInWork(shown).turn(48), {590, 425}).transform();
+        if (shown.get(Flag::phaseMidGame))
+            stage.add(painting::underCarWork().turn(48), car);
     }
     if (stage.shows(9023)) {
         stage.put(forkliftTruck().turn(-30), {745, 372});

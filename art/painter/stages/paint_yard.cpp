@@ -173,9 +173,11 @@ void passage(Stage& stage) {
                                           {8916, Flag::installedRotors},
                                           {8917, Flag::paintedBrakes},
                                           {8919, Flag::installedTires},
-                                          {8920, Flag::installedLED}}))
+                                          {8920, Flag::installedLED}})) {
         stage.add(carInWork(*car));
-    else
+        if (car->get(Flag::phaseMidGame))
+            stage.add(underCarWork());
+    } else
         stage.add(sprayScreen({2.4, 1.75}, 5)).turn(20).at(1.2, 0, 0.3);
 }
 
@@ -212,7 +214,13 @@ void workAreaSide(Stage& stage) {
                                       {8957, Flag::paintedBrakes},
                                       {8958, Flag::installedTires},
                                       {8959, Flag::installedLED}});
-    stage.add(carInWork(car.value_or(carAt(CarStage::Stripped)), {.pitLight = true}));
+    const GameState shown = car.value_or(carAt(CarStage::Stripped));
+    stage.add(carInWork(shown, {.pitLight = true}));
+    if (shown.get(Flag::phaseMidGame)) {
+        stage.link(6011); // The band under the car keeps its rectangle; the creeper and the lamp lie in its free part.
+        stage.add(underCarWork());
+        stage.subject(6011, "creeper");
+    }
 }
 
 /// The body up close, from rust to stripes.

@@ -261,7 +261,10 @@ void throughTheGate(Stage& stage) {
                                                 {9224, Flag::installedChassis},
                                                 {9227, Flag::installedRotors},
                                                 {9230, Flag::installedTires}});
-    stage.add(painting::carInWork(car.value_or(carAt(CarStage::Stripped)))).at(work);
+    const GameState shown = car.value_or(carAt(CarStage::Stripped));
+    stage.add(painting::carInWork(shown)).at(work);
+    if (shown.get(Flag::phaseMidGame))
+        stage.add(painting::underCarWork()).at(work);
 }
 
 const Stages stages{{1679, gateSide}, {1676, chromePallet}, {1678, landingGearCorner}, {1677, throughTheGate}};
