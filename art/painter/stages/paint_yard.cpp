@@ -136,6 +136,11 @@ void passage(Stage& stage) {
     hutchesBeyond(stage);
     stage.add(shack(magenta.faded(0.25), 7)).turn(-12).at(8.3, 0, -3.1);
     stage.add(bunting({1.6, 3, -2}, {6.4, 2.5, -2}, 0.45));
+    // The hutch yard's board hangs from the bunting's line over the passage, clear of what lies on the hutches.
+    const Vec3 board = stage.point({712, 236}, on::depth(8.3));
+    Model hung = wayBoard(WayTo::HutchYard).scale(1.3);
+    hung.addPair(cylinder(0.006, 0.42, material::steel(0.4)).at(0.3, 0.42, 0));
+    stage.add(hung).turn(stage.facing(board)).roll(-2).at(board);
     stage.put(barrel(cyan), {1075, 560});
     stage.put(paintTins(5), {1010, 650});
     stage.put(groundSpray(5, 9), {800, 620});
