@@ -192,6 +192,7 @@ void dressWorkArea(Stage& stage) {
     stage.add(rabbitHutch({.colour = palette::white})).turn(-20).at(6.2, 0, -9);
     stage.add(strawBale(3)).turn(30).at(4.9, 0, -8);
     stage.add(shack(magenta.faded(0.25), 7)).turn(-35).at(8.3, 0, -4);
+    stage.add(waySign(WayTo::HutchYard, 1).scale(1.3)).turn(-10).at(5.5, 0, -5.2); // The way round the car.
     stage.add(sprayScreen({2.6, 2.2}, 3)).turn(55).at(-5.2, 0, -0.6);
     stage.keepClear(Bounds{{-2.8, 0, -1.5}, {3.2, 2, 1.6}});
     dressYard(stage, yard);
