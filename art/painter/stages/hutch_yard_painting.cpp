@@ -95,7 +95,8 @@ void lookBack(Stage& stage) {
     const Transform dumpster = stage.put(painting::dumpster().scale(1.2), {410, 372}).transform();
     stage.put(groundPatch(GroundKind::Gravel, 11, 2), {600, 420});
     stage.put(painting::groundSpray(7, 1), {590, 440});
-    stage.put(painting::sprayScreen({3.5, 2.2}), {620, 385});
+    stage.put(painting::shack(painting::cyan, 2).turn(-20),
+              {655, 378}); // The shack behind the car, as the painting area shows it.
     stage.put(painting::paintTins(1), {450, 470});
     stage.put(hutchRabbit(5, RabbitPose::Sitting, 30).turn(120), {590, 650});
     stage.put(hutchRabbit(2, RabbitPose::Hopping).turn(-110), {740, 600});
