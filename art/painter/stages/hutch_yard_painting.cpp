@@ -28,7 +28,7 @@ void paintingArea(Stage& stage) {
     stage.cameraWithHorizon(255, 2.7);
     stage.sun(-12, 48);
     stage.put(sorting::gate(0).turn(198), {365, 505}).subject(5187); // Seen from inside the paint yard.
-    stage.add(fenceBetween(FenceKind::Tin, stage.point({195, 518}), stage.point({-100, 545}), 2.3, 1, painting::cyan));
+    stage.add(fenceBetween(FenceKind::ChainLink, stage.point({195, 518}), stage.point({-100, 545}), 2.2, 1));
     const Transform container = stage.put(paintContainer(), {1300, 510}).turn(-14).transform();
     stage.add(painting::overspray(4, 2).at(-0.8, 1.3, 1.22), container);
     const Transform dumpster = stage.put(painting::dumpster(), {640, 378}).transform();

@@ -83,10 +83,9 @@ void gateSide(Stage& stage) {
     stage.cameraWithHorizon(350, 1.6, 8, 62);
     stage.sun(35, 30);
     stage.add(sorting::gate(0)).turn(180).at(0, 0, 1.4);
+    // The same mesh fence runs on from the gate as the sorting yard sees it.
     for (const double side : {-1, 1}) {
-        stage.add(
-            fenceBetween(FenceKind::Tin, {side * 2.1, 0, 1.4}, {side * 7, 0, 1.4}, 2.2, 3, side < 0 ? cyan : violet));
-        stage.add(overspray(3, 12 + side, 0.25)).at(side * 3.5, 1.1, 1.4);
+        stage.add(fenceBetween(FenceKind::ChainLink, {side * 2.1, 0, 1.4}, {side * 7, 0, 1.4}, 2.2, 3));
     }
     stage.add(bunting({-1.9, 2.5, 1.5}, {1.9, 2.5, 1.5}, 0.15));
     stage.add(barrel(magenta)).at(-2.6, 0, 2.2);

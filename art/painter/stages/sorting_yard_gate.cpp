@@ -228,7 +228,7 @@ void throughTheGate(Stage& stage) {
     stage.add(gate(0)).at(foot).subject(5157);
     stage.excuse(13461, "It shows the same torch as 9212, which nothing hides here");
     for (const double side : {-1, 1}) {
-        stage.add(fence(FenceKind::Tin, 3, 0.85, 4, bottleGreen)).at(foot + Vec3{side * 3.5, 0, 0});
+        stage.add(fence(FenceKind::ChainLink, 3.2, 2.2)).at(foot + Vec3{side * 3.6, 0, 0});
     }
     stage.put(gateShack(palette::red).turn(-20), {1460, 560});
     const Vec3 work = stage.point({590, 480});
