@@ -242,9 +242,7 @@ void throughTheGate(Stage& stage) {
 
     if (stage.shows(9210))
         stage.put(itemModel(Item::chassisComplete).shadowless().turn(35).scale(0.7), {1090, 440});
-    if (stage.shows(9211))
-        stage.add(itemModel(Item::turboIntakes).sized(0.7).shadowless())
-            .at(stage.point({1090, 400}) + Vec3{0, 1.33, 0});
+    stage.excuse(9211, "The turbo intakes are staked in the garden's greenhouse, which the gate does not see");
     if (stage.shows(9213))
         stage.add(painting::dumpedLampPost().shadowless()).turn(25).scale(0.8).at(skip);
     if (stage.shows(9212))
