@@ -52,6 +52,7 @@ const Models models{
     {"fence/planks", [] { return fence(FenceKind::Planks, 5, 1.8); }},
     {"fence/chain link", [] { return fence(FenceKind::ChainLink, 5); }},
     {"fence/gate", [] { return yardGate(FenceKind::Tin); }},
+    {"fence/latched gate", [] { return yardGate(FenceKind::ChainLink, 3.6, 0, palette::red, Fastening::Latch); }},
 };
 
 } // namespace
@@ -83,7 +84,7 @@ Model fenceBetween(FenceKind kind, Vec3 from, Vec3 to, double height, int seed, 
         .at((from + to) / 2);
 }
 
-Model yardGate(FenceKind kind, double width, double open, Colour colour) {
+Model yardGate(FenceKind kind, double width, double open, Colour colour, Fastening fastening) {
     const Material frame = material::paint(colour, 0.35);
     const double leafWidth = width / 2 - 0.03;
     Model leaf;
@@ -95,10 +96,23 @@ Model yardGate(FenceKind kind, double width, double open, Colour colour) {
     Model gate;
     gate.addPair(leaf.turn(-open).at(-width / 2, 0, 0));
     gate.addPair(box({0.2, 2.5, 0.2}, material::hazard(0.35)).at(width / 2 + 0.1, 0, 0));
-    if (open == 0) {
+    if (open != 0)
+        return gate;
+    if (fastening == Fastening::Chain) {
         gate.addRow(torus(0.1, 0.012, material::steel(0.4)).roll(12).at(0, 1.16, 0), 2, {0, 0.04, 0});
         gate.add(box({0.08, 0.09, 0.03}, material::metal(palette::brass))).at(0, 1.06, 0.11);
+        return gate;
     }
+    // A flat bar pivoted on the left leaf drops into a hook on the right one, and a rod holds that leaf to the
+    // ground. Either lifts by hand.
+    const Material steel = material::galvanised(0.35);
+    gate.add(box({0.08, 0.09, 0.025}, steel)).at(-0.24, 1.055, 0.045);
+    gate.add(box({0.44, 0.05, 0.016}, steel)).roll(-3).at(-0.03, 1.085, 0.065);
+    gate.add(sphere(0.026, material::plastic(palette::black))).at(0.17, 1.1, 0.08);
+    gate.add(bentTube({{0.13, 1.03, 0.03}, {0.13, 1.03, 0.09}, {0.13, 1.15, 0.09}}, 0.011, 0.012, steel));
+    gate.add(rod({0.3, 0.02, 0.05}, {0.3, 0.8, 0.05}, 0.013, steel));
+    gate.add(bentTube({{0.3, 0.8, 0.05}, {0.3, 0.86, 0.05}, {0.4, 0.86, 0.05}}, 0.011, 0.02, steel));
+    gate.addRow(box({0.05, 0.04, 0.04}, steel).at(0.3, 0.25, 0.03), 2, {0, 0.45, 0});
     return gate;
 }
 

@@ -4,6 +4,7 @@
 #include "props/machinery.h"
 #include "props/overhead.h"
 #include "stages/paint_yard.h"
+#include "stages/sorting_yard.h"
 
 // The paint yard as the rabbits see it.
 namespace painter::hutches {
@@ -26,8 +27,8 @@ Model winchOnRoof() {
 void paintingArea(Stage& stage) {
     stage.cameraWithHorizon(255, 2.7);
     stage.sun(-12, 48);
-    stage.put(yardGate(FenceKind::Tin, 3.6, 0, painting::magenta).turn(18), {365, 505}).subject(5187);
-    stage.add(fenceBetween(FenceKind::Tin, stage.point({195, 518}), stage.point({-100, 545}), 2.3, 1, painting::cyan));
+    stage.put(sorting::gate(0).turn(198), {365, 505}).subject(5187); // Seen from inside the paint yard.
+    stage.add(fenceBetween(FenceKind::ChainLink, stage.point({195, 518}), stage.point({-100, 545}), 2.2, 1));
     const Transform container = stage.put(paintContainer(), {1300, 510}).turn(-14).transform();
     stage.add(painting::overspray(4, 2).at(-0.8, 1.3, 1.22), container);
     const Transform dumpster = stage.put(painting::dumpster(), {640, 378}).transform();
@@ -47,7 +48,10 @@ void paintingArea(Stage& stage) {
     const bool isCarAway = stage.shows(9123) || stage.shows(13455) || stage.shows(9179);
     // The forklift brings the car from the lift and takes it away again, so the two come and go together.
     if (!isCarAway) {
-        stage.put(painting::carInWork(stage.stateFrom(Flag::phaseReadyForPaint)).turn(80), {665, 505});
+        const GameState shown = stage.stateFrom(Flag::phaseReadyForPaint);
+        const Transform car = stage.put(painting::carInWork(shown).turn(80), {665, 505}).transform();
+        if (shown.get(Flag::phaseMidGame))
+            stage.add(painting::underCarWork().turn(80), car);
         stage.put(forkliftTruck(stage.shows(9157) ? 0.8 : 0.12).turn(-20), {865, 535}).subject(5188);
     }
     stage.excuse(13455, "The lamp post still stands then, and 9123 has already taken the car away");
@@ -91,7 +95,8 @@ void lookBack(Stage& stage) {
     const Transform dumpster = stage.put(painting::dumpster().scale(1.2), {410, 372}).transform();
     stage.put(groundPatch(GroundKind::Gravel, 11, 2), {600, 420});
     stage.put(painting::groundSpray(7, 1), {590, 440});
-    stage.put(painting::sprayScreen({3.5, 2.2}), {620, 385});
+    stage.put(painting::shack(painting::cyan, 2).turn(-20),
+              {655, 378}); // The shack behind the car, as the painting area shows it.
     stage.put(painting::paintTins(1), {450, 470});
     stage.put(hutchRabbit(5, RabbitPose::Sitting, 30).turn(120), {590, 650});
     stage.put(hutchRabbit(2, RabbitPose::Hopping).turn(-110), {740, 600});
@@ -117,7 +122,10 @@ void lookBack(Stage& stage) {
                                                          {9038, Flag::installedTires},
                                                          {9044, Flag::installedLED},
                                                          {9046, Flag::installedLED}});
-        stage.put(painting::carInWork(progress.value_or(carAt(CarStage::Stripped))).turn(48), {590, 425});
+        const GameState shown = progress.value_or(carAt(CarStage::Stripped));
+        const Transform car = stage.put(painting::carInWork(shown).turn(48), {590, 425}).transform();
+        if (shown.get(Flag::phaseMidGame))
+            stage.add(painting::underCarWork().turn(48), car);
     }
     if (stage.shows(9023)) {
         stage.put(forkliftTruck().turn(-30), {745, 372});

@@ -82,11 +82,10 @@ void dumpsterUpClose(Stage& stage) {
 void gateSide(Stage& stage) {
     stage.cameraWithHorizon(350, 1.6, 8, 62);
     stage.sun(35, 30);
-    stage.add(sorting::gate(72)).turn(180).at(0, 0, 1.4);
+    stage.add(sorting::gate(0)).turn(180).at(0, 0, 1.4);
+    // The same mesh fence runs on from the gate as the sorting yard sees it.
     for (const double side : {-1, 1}) {
-        stage.add(
-            fenceBetween(FenceKind::Tin, {side * 2.1, 0, 1.4}, {side * 7, 0, 1.4}, 2.2, 3, side < 0 ? cyan : violet));
-        stage.add(overspray(3, 12 + side, 0.25)).at(side * 3.5, 1.1, 1.4);
+        stage.add(fenceBetween(FenceKind::ChainLink, {side * 2.1, 0, 1.4}, {side * 7, 0, 1.4}, 2.2, 3));
     }
     stage.add(bunting({-1.9, 2.5, 1.5}, {1.9, 2.5, 1.5}, 0.15));
     stage.add(barrel(magenta)).at(-2.6, 0, 2.2);
@@ -136,6 +135,11 @@ void passage(Stage& stage) {
     hutchesBeyond(stage);
     stage.add(shack(magenta.faded(0.25), 7)).turn(-12).at(8.3, 0, -3.1);
     stage.add(bunting({1.6, 3, -2}, {6.4, 2.5, -2}, 0.45));
+    // The hutch yard's board hangs from the bunting's line over the passage, clear of what lies on the hutches.
+    const Vec3 board = stage.point({712, 236}, on::depth(8.3));
+    Model hung = wayBoard(WayTo::HutchYard).scale(1.3);
+    hung.addPair(cylinder(0.006, 0.42, material::steel(0.4)).at(0.3, 0.42, 0));
+    stage.add(hung).turn(stage.facing(board)).roll(-2).at(board);
     stage.put(barrel(cyan), {1075, 560});
     stage.put(paintTins(5), {1010, 650});
     stage.put(groundSpray(5, 9), {800, 620});
@@ -173,9 +177,11 @@ void passage(Stage& stage) {
                                           {8916, Flag::installedRotors},
                                           {8917, Flag::paintedBrakes},
                                           {8919, Flag::installedTires},
-                                          {8920, Flag::installedLED}}))
+                                          {8920, Flag::installedLED}})) {
         stage.add(carInWork(*car));
-    else
+        if (car->get(Flag::phaseMidGame))
+            stage.add(underCarWork());
+    } else
         stage.add(sprayScreen({2.4, 1.75}, 5)).turn(20).at(1.2, 0, 0.3);
 }
 
@@ -185,6 +191,7 @@ void dressWorkArea(Stage& stage) {
     stage.add(rabbitHutch({.colour = palette::white})).turn(-20).at(6.2, 0, -9);
     stage.add(strawBale(3)).turn(30).at(4.9, 0, -8);
     stage.add(shack(magenta.faded(0.25), 7)).turn(-35).at(8.3, 0, -4);
+    stage.add(waySign(WayTo::HutchYard, 1).scale(1.3)).turn(-10).at(5.5, 0, -5.2); // The way round the car.
     stage.add(sprayScreen({2.6, 2.2}, 3)).turn(55).at(-5.2, 0, -0.6);
     stage.keepClear(Bounds{{-2.8, 0, -1.5}, {3.2, 2, 1.6}});
     dressYard(stage, yard);
@@ -212,7 +219,13 @@ void workAreaSide(Stage& stage) {
                                       {8957, Flag::paintedBrakes},
                                       {8958, Flag::installedTires},
                                       {8959, Flag::installedLED}});
-    stage.add(carInWork(car.value_or(carAt(CarStage::Stripped)), {.pitLight = true}));
+    const GameState shown = car.value_or(carAt(CarStage::Stripped));
+    stage.add(carInWork(shown, {.pitLight = true}));
+    if (shown.get(Flag::phaseMidGame)) {
+        stage.link(6011); // The band under the car keeps its rectangle; the creeper and the lamp lie in its free part.
+        stage.add(underCarWork());
+        stage.subject(6011, "creeper");
+    }
 }
 
 /// The body up close, from rust to stripes.

@@ -49,5 +49,8 @@ std::optional<GameState> carShown(const Stage&, const std::vector<std::pair<stor
 Model raisedCar(const GameState&, const CarPose& = {}, double sillHeight = 0.7);
 /// The car on its trestles or, from the middle of the game, on its stands.
 Model carInWork(const GameState&, const CarPose& = {}, double sillHeight = 0.7);
+/// What lies under the car on its stands while Wren works there: the creeper, sticking out towards the gate, and a lit
+/// lamp hanging from the sill above it. Both are named "creeper".
+Model underCarWork(double sillHeight = 0.7);
 
 } // namespace painter::painting

@@ -99,6 +99,38 @@ Model rubbishBag(Colour colour, int seed) {
     return bag;
 }
 
+/// A mechanic's creeper along z, 1.05 long and 0.46 wide, its padded head at -z and its deck at 0.1.
+Model creeper() {
+    const Material frame = material::paint(cyan, 0.3);
+    Model board = box({0.46, 0.03, 1.05}, material::plastic(cyan.darker(0.15)).dirty(0.5)).at(0, 0.07, 0);
+    board.add(box({0.4, 0.05, 0.2}, material::leather(palette::red))).at(0, 0.1, -0.39);
+    board.addPair(rod({0.2, 0.08, -0.5}, {0.2, 0.08, 0.5}, 0.016, frame));
+    const Model caster = cylinder(0.034, 0.025, material::rubber()).roll(90).at(0, 0.034, 0);
+    for (const double z : {-0.45, 0.0, 0.45}) {
+        board.addPair(caster.at(0.17, 0, z));
+    }
+    board.add(box({0.3, 0.02, 0.22}, material::steel(0.35))).at(0.02, 0.1, 0.3);
+    board.addRow(cylinder(0.012, 0.015, material::steel(0.2)).at(-0.06, 0.12, 0.27), 4, {0.04, 0, 0.015});
+    return board;
+}
+
+/// A caged hand lamp that hangs by its hook from the origin, lit, with its cable running off along +z and down.
+Model troubleLamp() {
+    const Material cage = material::steel(0.25);
+    Model hanging = bentTube({{0, 0, 0}, {0, 0.04, 0.03}, {0, -0.02, 0.04}, {0, -0.06, 0}}, 0.004, 0.01, cage);
+    Model body = cylinder(0.03, 0.15, material::plastic(palette::orange)).at(0, -0.31, 0);
+    body.add(sphere(0.026, material::glow(0xfff0dc, 3))).at(0, -0.13, 0);
+    body.add(lamp({.colour = 0xfff0dc, .strength = 0.35, .radius = 0.03, .halo = 0.08})).at(0, -0.13, 0);
+    for (int bar = 0; bar < 6; ++bar) {
+        body.add(rod({0.04, -0.2, 0}, {0.04, -0.06, 0}, 0.004, cage)).turn(bar * 60);
+    }
+    body.addRow(torus(0.04, 0.004, cage).at(0, -0.2, 0), 2, {0, 0.14, 0});
+    hanging.add(body).at(0, -0.06, 0);
+    hanging.add(tube({{0, -0.38, 0}, {0, -0.45, 0.08}, {0.05, -0.5, 0.3}, {0.1, -0.55, 0.45}}, 0.007,
+                     material::rubber(palette::orange)));
+    return hanging;
+}
+
 } // namespace
 
 Model overspray(double width, int seed, double depth) {
@@ -276,6 +308,13 @@ Model trestles() {
 
 Model raisedCar(const GameState& state, const CarPose& pose, double sillHeight) {
     return projectCar(state, pose).turn(-90).at(0, sillHeight - car::frontJackPoint.y, 0);
+}
+
+Model underCarWork(double sillHeight) {
+    Model work;
+    work.add(creeper()).turn(8).at(0.4, 0, 0.62).named("creeper");
+    work.add(troubleLamp()).turn(-20).at(-0.2, sillHeight - 0.02, 0.9).named("creeper");
+    return work;
 }
 
 Model carInWork(const GameState& state, const CarPose& pose, double sillHeight) {

@@ -11,7 +11,7 @@ constexpr Colour bottleGreen = 0x2f7a4c;
 inline const Yard yard{
     .ground = GroundKind::Concrete, .accent = bottleGreen, .backlot = Backlot::Scrap, .clearing = 17, .weeds = 1.4};
 
-/// The mesh gate to the paint yard, 3.6 wide between its posts, open by so many degrees.
+/// The mesh gate to the paint yard, 3.6 wide between its posts, open by so many degrees. Shut, it is only latched.
 Model gate(double open);
 /// Bales of pressed plastic in a stepped wall along x: `across` of them in the lowest course.
 Model baleWall(int across, int courses, int seed = 0);

@@ -128,6 +128,8 @@ void crusherSide(Stage& stage) {
     stage.put(groundPatch(GroundKind::Dirt, 30, 2), {680, 385});
     stage.put(semiTruck().turn(55), {470, 405});
     stage.put(crate(), {450, 452});
+    // The clearing's board, where the sorting yard gives onto it past the shelter's post.
+    stage.put(waySign(WayTo::CrusherClearing).turn(-12), {968, 628});
 
     const Vec3 magnet = stage.point({745, 225}, on::depth(40));
     const Model crane = clearing::crane(50, 5.4).turn(62);

@@ -127,17 +127,16 @@ void paintYardFromAfar(Stage& stage, Vec3 work, Vec3 skip) {
     stage.add(painting::dumpster()).scale(0.6).at(skip);
 }
 
-/// The dust sheet before the middle of the car, which is drawn aside once the paint is dry.
-void addDustSheet(Stage& stage) {
-    constexpr Vec2 rail{2.15, 1.9};
-    constexpr double hem = 0.42;
-    const Vec3 foot = stage.point({783, 468});
-    const Model sheet = painting::dustSheet({rail.x, rail.y - hem}, 3).shadowless();
-    stage.add(painting::sheetRail(rail)).at(foot);
-    if (stage.shows(9280) || stage.shows(9281) || stage.shows(9282))
-        stage.add(sheet).scale(0.12, 1, 1).at(foot + Vec3{0.44 * rail.x, hem, 0});
-    else
-        stage.add(sheet).at(foot + Vec3{0, hem, 0});
+/// The paint yard's sign on its post, halfway to the gate. From under the roof it stands before the middle of the car,
+/// whose stages show only at its ends; the gate's close-up is taken from beyond it.
+void paintYardSign(Stage& stage) {
+    constexpr double depth = 4.31, scale = 0.92;
+    const double across = stage.metres(794 - 640, {0, 1.7, 8 - depth});
+    stage.add(waySign(WayTo::PaintYard).scale(scale)).at(across, 0, 8 - depth);
+    for (const story::PictureId hidden : {9241, 9246, 9247, 9248, 9249, 9250, 9251, 9253, 9254, 9255, 9257,
+                                          9258, 9263, 9264, 9267, 9268, 9272, 9273, 9274, 9276, 9279}) {
+        stage.excuse(hidden, "It lies behind the paint yard's sign");
+    }
 }
 
 /// The gate from under the storage bay's roof, between the landing gear and the pallets.
@@ -157,6 +156,7 @@ void gateSide(Stage& stage) {
     stage.put(baleWall(1, 2, 4).turn(20), {40, 660});
     stage.put(bottleCrates(2, 1).turn(30), {240, 690});
     stage.put(canSpill(1.3, 10, 11), {640, 680});
+    paintYardSign(stage);
     const Vec3 work = stage.point({769, 447});
     const Vec3 skip = stage.point({497, 447});
     paintYardFromAfar(stage, work, skip);
@@ -167,7 +167,6 @@ void gateSide(Stage& stage) {
     beyond.boundary = 34;
     dressYard(stage, beyond);
 
-    addDustSheet(stage);
     if (stage.shows(9238))
         stage.add(chromeKitOnPallet()).at(pallets);
     if (stage.shows(9237))
@@ -213,14 +212,12 @@ void landingGearCorner(Stage& stage) {
     dressYard(stage, yard);
 }
 
-/// The spots before the car where the next job's things lie ready.
-void nextJobs(Stage& stage) {
-    if (stage.shows(9222))
-        stage.put(junkMuffler().shadowless(), {690, 560});
-    if (stage.shows(9225))
-        stage.put(painting::paintTins(4).shadowless(), {400, 560});
-    if (stage.shows(9228))
-        stage.put(steelToolbox(palette::red).shadowless().scale(1.3), {400, 560});
+/// The two spots before the car that follow its smaller jobs stay empty: the work area's own view, which sees the same
+/// ground, cannot follow those steps.
+void leaveSpotsEmpty(Stage& stage) {
+    for (const story::PictureId spot : {9222, 9223, 9225, 9226, 9228, 9229}) {
+        stage.excuse(spot, "The work area's own view cannot follow this step, so nothing lies ready for it");
+    }
 }
 
 /// The gate up close. Behind it are the dumpster, the work area and the passage to the hutches.
@@ -231,7 +228,7 @@ void throughTheGate(Stage& stage) {
     stage.add(gate(0)).at(foot).subject(5157);
     stage.excuse(13461, "It shows the same torch as 9212, which nothing hides here");
     for (const double side : {-1, 1}) {
-        stage.add(fence(FenceKind::Tin, 3, 0.85, 4, bottleGreen)).at(foot + Vec3{side * 3.5, 0, 0});
+        stage.add(fence(FenceKind::ChainLink, 3.2, 2.2)).at(foot + Vec3{side * 3.6, 0, 0});
     }
     stage.put(gateShack(palette::red).turn(-20), {1460, 560});
     const Vec3 work = stage.point({590, 480});
@@ -245,16 +242,14 @@ void throughTheGate(Stage& stage) {
 
     if (stage.shows(9210))
         stage.put(itemModel(Item::chassisComplete).shadowless().turn(35).scale(0.7), {1090, 440});
-    if (stage.shows(9211))
-        stage.add(itemModel(Item::turboIntakes).sized(0.7).shadowless())
-            .at(stage.point({1090, 400}) + Vec3{0, 1.33, 0});
+    stage.excuse(9211, "The turbo intakes are staked in the garden's greenhouse, which the gate does not see");
     if (stage.shows(9213))
         stage.add(painting::dumpedLampPost().shadowless()).turn(25).scale(0.8).at(skip);
     if (stage.shows(9212))
         stage.add(painting::dumpedTorch().shadowless()).turn(25).scale(0.8).at(skip);
     if (stage.shows(9214))
         stage.add(painting::winchOnContainer().shadowless()).at(work);
-    nextJobs(stage);
+    leaveSpotsEmpty(stage);
     if (stage.shows(9234))
         return;
     const auto car = painting::carShown(stage, {{9216, Flag::sandedCar},
@@ -264,7 +259,10 @@ void throughTheGate(Stage& stage) {
                                                 {9224, Flag::installedChassis},
                                                 {9227, Flag::installedRotors},
                                                 {9230, Flag::installedTires}});
-    stage.add(painting::carInWork(car.value_or(carAt(CarStage::Stripped)))).at(work);
+    const GameState shown = car.value_or(carAt(CarStage::Stripped));
+    stage.add(painting::carInWork(shown)).at(work);
+    if (shown.get(Flag::phaseMidGame))
+        stage.add(painting::underCarWork()).at(work);
 }
 
 const Stages stages{{1679, gateSide}, {1676, chromePallet}, {1678, landingGearCorner}, {1677, throughTheGate}};

@@ -2,6 +2,7 @@
 
 #include "props/fences.h"
 #include "props/scrap.h"
+#include "props/signs.h"
 #include "props/stores.h"
 #include "props/variants.h"
 
@@ -27,7 +28,14 @@ Model bottleCrate(Colour colour, Colour glass) {
 } // namespace
 
 Model gate(double open) {
-    return yardGate(FenceKind::ChainLink, 3.6, open, palette::red).anchored();
+    // A board is wired through the mesh of the left leaf, low enough to leave the view through the gate clear: the
+    // paint yard's on the sorting yard's side, and the sorting yard's on the back.
+    Model boards;
+    boards.add(wayBoard(WayTo::PaintYard)).roll(-2).at(1.4, 0.9, 0.06);
+    boards.add(wayBoard(WayTo::SortingYard)).turn(180).roll(3).at(1.38, 0.88, -0.14);
+    Model gate = yardGate(FenceKind::ChainLink, 3.6, open, palette::red, Fastening::Latch);
+    gate.add(boards).turn(-open).at(-1.8, 0, 0);
+    return gate.anchored();
 }
 
 Model baleWall(int across, int courses, int seed) {
