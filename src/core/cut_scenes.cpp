@@ -1,5 +1,7 @@
 #include "core/cut_scenes.h"
 
+#include "quarnel/gfx_particles/particle_effects.h"
+
 #include <fmt/core.h>
 
 namespace core {
@@ -29,9 +31,9 @@ void CutScenes::Frame::fadeTo(float alpha, Milliseconds time) {
 }
 
 CutScenes::CutScenes(Display& display, platform::Log& log, story::GameState& state, Messages& messages, Sound& sound,
-                     Redraw& redraw, ErrorReporter& errors, std::function<void()> stopEffects)
+                     Redraw& redraw, ErrorReporter& errors, quarnel::ParticleEffects& particleEffects)
     : display_(display), timers_(display.stage().timers()), log_(log), state_(state), messages_(messages),
-      sound_(sound), redraw_(redraw), errors_(errors), stopEffects_(std::move(stopEffects)) {}
+      sound_(sound), redraw_(redraw), errors_(errors), particleEffects_(particleEffects) {}
 
 Milliseconds CutScenes::getFadeTimePerScene() const {
     return display_.pace(fadeTime);
@@ -70,7 +72,9 @@ void CutScenes::cutScenesShow(int number) {
         state_.set(story::Flag::_introPlayedAtLeastOnceBefore);
     display_.displayPushUpOverspillMasks();
     fadeInCurrentFrame();
-    scene_->effectsStop = timers_.after(getFadeTimePerScene() * 3 / 4 + pauseAfterFadeIn, stopEffects_);
+    scene_->effectsStop = timers_.after(getFadeTimePerScene() * 3 / 4 + pauseAfterFadeIn, [this] {
+        particleEffects_.stopAndStartEmittersConditionally(quarnel::StopAll::yes);
+    });
 }
 
 CutScenes::Frame CutScenes::makeFrame(const story::CutSceneFrame& row) {

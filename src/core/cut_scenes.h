@@ -4,15 +4,19 @@
 #include "core/redraw.h"
 #include "story/cut_scene_table.h"
 
+namespace quarnel {
+class ParticleEffects;
+}
+
 namespace core {
 
 /// Tells a piece of the story in full-screen frames. Each tap fades the next one in, and the last fades away over
 /// the redrawn game.
 class CutScenes {
 public:
-    /// `stopEffects` is called once the first frame hides the view.
+    /// The view's effects are stopped once the first frame hides it.
     CutScenes(Display& display, platform::Log& log, story::GameState& state, Messages& messages, Sound& sound,
-              Redraw& redraw, ErrorReporter& errors, std::function<void()> stopEffects);
+              Redraw& redraw, ErrorReporter& errors, quarnel::ParticleEffects& particleEffects);
 
     /// Refused while a frame of another scene is fading.
     void cutScenesShow(int number);
@@ -71,7 +75,7 @@ private:
     Sound& sound_;
     Redraw& redraw_;
     ErrorReporter& errors_;
-    std::function<void()> stopEffects_;
+    quarnel::ParticleEffects& particleEffects_;
     std::optional<Scene> scene_;
 };
 

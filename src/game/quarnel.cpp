@@ -38,21 +38,19 @@ Quarnel::Quarnel(const quarnel::BuildSettings& settings, const platform::Platfor
               .inventoryTouched = [this] { inventory_.inventoryShow(); }}),
       messageBox_(display_, messages_, errors_),
       inventory_(display_, platform.log, settings_, state_, messages_, sound_, redraw_, errors_, inventoryHooks()),
-      cutScenes_(display_, platform.log, state_, messages_, sound_, redraw_, errors_,
-                 [this] { services_.particleEffects.stopAndStartEmittersConditionally(quarnel::StopAll::yes); }),
+      cutScenes_(display_, platform.log, state_, messages_, sound_, redraw_, errors_, services_.particleEffects),
       ambience_(state_, sound_, cutScenes_),
 
       notes_(display_, settings_.features, messages_, sound_),
       popup_(display_, platform.log, messages_),
-      objectives_(platform.log, state_, sound_, popup_, services_.callHome, services_.ads,
-                  [this](const story::Actions& actions) { performer_.run(actions); }),
+      objectives_(platform.log, state_, sound_, popup_, services_.callHome, services_.ads),
       checklist_(display_, platform.log, settings_, state_, messages_, alerts_, redraw_, objectives_, popup_, notes_,
                  services_.news, services_.ads,
                  [this](const story::Objective& objective) { hintPages_.doHints(objective, 1); }),
       hintPages_(display_, messages_, checklist_, services_.links),
-      collectibles_(state_, messages_, sound_, errors_, objectives_),
+      collectibles_(state_, messages_, sound_, errors_),
       sharing_(platform, settings_, messages_, alerts_, services_.callHome, services_.gamecenter),
-      camera_(platform, display_, settings_.features, state_, messages_, sound_, redraw_, objectives_, sharing_),
+      camera_(platform, display_, settings_.features, state_, messages_, sound_, redraw_, sharing_),
       privacy_(display_, messages_),
       map_(display_, settings_.features, state_, messages_, redraw_, errors_, services_.ads),
       fuelRacer_(platform.stage, platform.log, settings_, state_, messages_, sound_, redraw_),
@@ -94,7 +92,12 @@ core::Inventory::Hooks Quarnel::inventoryHooks() {
         .closeUpArrived = [this] { services_.ads.adsShowIfEnoughTimeHasPassed(); },
         .isBlocked = [this] { return services_.news.newsIsShowingOnScreen(); },
         .save = [this] { savedGame_.gameSave(); },
-        .cameraChosen = [this] { camera_.cameraTakePictures(); },
+        .cameraChosen =
+            [this] {
+                if (const auto objective = camera_.cameraCompletesObjective())
+                    performer_.objectiveShowCompleted(*objective);
+                camera_.cameraTakePictures();
+            },
         .restartPressed = [this] { gameRestartIfConfirmed(); },
         .ratePressed = [this] { services_.links.openRateAppPrompting(); },
         .gameNetworkPressed = [this] { networkMenu_.open(); },

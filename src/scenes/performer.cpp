@@ -4,6 +4,7 @@
 #include "quarnel/carousel/carousel.h"
 #include "quarnel/gamecenter.h"
 #include "quarnel/outside_links.h"
+#include "story/milestones.h"
 #include "story/overloaded.h"
 
 namespace scenes {
@@ -14,9 +15,14 @@ void Performer::run(const story::Actions& actions) const {
         [this](effect::Message message) { messages.messageSet(message.id); },
         [this](effect::Sound file) { sound.soundFile(file.path()); },
         [this](effect::ItemSound) { sound.soundOfItemInHand(); },
-        [this](effect::Objective objective) { objectives.objectiveShowCompleted(objective.id); },
+        [this](effect::Objective objective) { objectiveShowCompleted(objective.id); },
         [this](effect::PickUp pickUp) { inventory.itemPickUp(pickUp.item); },
-        [this](effect::Collectible rabbit) { collectibles.cupsTouch(rabbit.number); },
+        [this](effect::Collectible rabbit) {
+            const aids::Collectibles::Touch touch = collectibles.cupsTouch(rabbit.number);
+            if (touch == aids::Collectibles::Touch::foundTheLast)
+                objectiveShowCompleted(story::allRabbitsObjective, aids::Objectives::Popup::none);
+            collectibles.cupsAnswer(touch);
+        },
         [this](effect::Achievement achievement) { gameCenter.gmCenterUnlockAchievement(achievement.number); },
         [this](effect::OtherGame game) { links.openOtherGameAfterPrompting(game.shortcode); },
         [this](effect::RewardCode) { collectibles.cupsDisplayCode(); },
@@ -33,6 +39,12 @@ void Performer::run(const story::Actions& actions) const {
         },
     };
     actions.run(state, [&](const story::Effect& what) { std::visit(perform, what); });
+}
+
+void Performer::objectiveShowCompleted(story::ObjectiveId id, aids::Objectives::Popup popup) const {
+    objectives.objectiveCompleted(id);
+    run(story::storyMilestones());
+    objectives.objectiveShow(id, popup);
 }
 
 } // namespace scenes
