@@ -1,12 +1,14 @@
 #pragma once
 
+#include "quarnel/host.h"
+
 #include <functional>
 #include <utility>
 
 namespace core {
 
 /// How any feature asks for the game to be drawn again, and the two switches that change what happens then.
-class Redraw {
+class Redraw final : public quarnel::Screen {
 public:
     explicit Redraw(std::function<void()> drawEverything) : drawEverything_(std::move(drawEverything)) {}
 
@@ -21,6 +23,8 @@ public:
         disableNextDisplayImages = false;
         displayImages();
     }
+
+    void setDisableNextDisplayImages(bool disable) override { disableNextDisplayImages = disable; }
 
     /// Set by a screen that opens over the view, so that the redraw which ends the same tap does not cover it.
     bool disableNextDisplayImages = false;

@@ -21,15 +21,18 @@ Quarnel::Quarnel(const quarnel::BuildSettings& settings, const platform::Platfor
     : platform_(platform),
       settings_(settings.inEffect(platform.device.info().environment)),
       layout_(yard_, platform.device.resourceFolder()),
-      services_(settings_, platform_, state_, *this),
 
+      callHome_(settings_, platform_),
       errors_(platform.log, platform.dialogs, errorsHome()),
       messages_(platform.log, errors_),
       alerts_(platform.dialogs, messages_),
       savedGame_(state_, platform.device, platform.log, errors_, alerts_, [this] { gameLoadedLate(); }),
       sound_(platform.audio, state_, settings_, platform.log, errors_),
-      display_(platform.stage, settings_, messages_, sound_, errors_),
       redraw_([this] { redrawCycle_.drawEverything(); }),
+
+      services_(settings_, platform_, state_, callHome_, {messages_, errors_, sound_, redraw_}, savedGame_),
+
+      display_(platform.stage, settings_, messages_, sound_, errors_),
       developerTexts_(platform.stage, platform.log, settings_),
       viewPicture_(display_, [this](platform::Point point) { tapRules_.handleNormalTapEvent(point); }),
       arrows_(display_),
@@ -66,13 +69,16 @@ Quarnel::Quarnel(const quarnel::BuildSettings& settings, const platform::Platfor
       networkMenu_{settings_, state_, alerts_, services_.gamecenter, savedGame_},
       landingPage_(display_, platform.log, settings_, messages_, sound_, redraw_, cutScenes_, privacy_, networkMenu_),
       splashPage_(platform, display_, settings_, state_, messages_, sound_, landingPage_, services_.news,
-                  services_.ads) {}
+                  services_.ads) {
+    services_.news.setClosedCallback([this] { newsClosedEvent(); });
+    services_.carousel.setRestartCallback([this] { gameRestart(); });
+}
 // clang-format on
 
 core::ErrorReporter::SendHome Quarnel::errorsHome() {
     if (!settings_.productionMode || platform_.device.isSimulator())
         return {};
-    return [this](std::string_view text) { services_.callHome.callHomeEpicError(text); };
+    return [this](std::string_view text) { callHome_.callHomeEpicError(text); };
 }
 
 core::Inventory::Hooks Quarnel::inventoryHooks() {
@@ -117,7 +123,7 @@ void Quarnel::initiateGame() {
     startServices();
     platform_.log.print("INIT: Quarnel is 100% ready :)");
     platform_.log.print("INIT: Splashing in your face!");
-    splashPage_.doSplashPage(quarnel::gameGetName(settings_, *this));
+    splashPage_.doSplashPage(quarnel::gameGetName(settings_, messages_, errors_));
 }
 
 void Quarnel::listenToBackKey() {
@@ -134,7 +140,7 @@ void Quarnel::setBestMatchLanguage() {
     const core::Language& best =
         core::bestMatchLanguage(settings_.market == Market::apple ? device.interfaceLanguage : device.localeLanguage);
     messages_.setLanguage(best, core::Catalogue::load(device.resourceFolder, best.code));
-    platform_.stage.setLanguage(language());
+    platform_.stage.setLanguage(messages_.languageCode());
     services_.languageChosen();
 }
 
@@ -197,7 +203,7 @@ void Quarnel::startOver() {
     services_.particleEffects.stopAndStartEmittersConditionally(quarnel::StopAll::yes);
     redraw_.hideInterfaces = false;
     redraw_.disableNextDisplayImages = false;
-    splashPage_.doSplashPage(quarnel::gameGetName(settings_, *this));
+    splashPage_.doSplashPage(quarnel::gameGetName(settings_, messages_, errors_));
 }
 
 } // namespace game

@@ -12,7 +12,7 @@ namespace game {
 
 /// The game. It owns every feature and hands each the few others that it uses. A call that has to go up the layers
 /// goes through a callback that is wired here.
-class Quarnel final : private quarnel::Host {
+class Quarnel final {
 public:
     /// The platform must outlive the game. This and `initiateGame` throw story::ContentError for a broken data file.
     Quarnel(const quarnel::BuildSettings& settings, const platform::Platform& platform);
@@ -36,20 +36,9 @@ private:
     [[nodiscard]] core::ErrorReporter::SendHome errorsHome();
     [[nodiscard]] core::Inventory::Hooks inventoryHooks();
 
-    // What the services ask of the game.
-    std::string messageGet(story::MessageId id) override { return messages_.messageGet(id); }
-    [[nodiscard]] std::string language() const override { return std::string(messages_.language().code); }
-    void displayEpicErrorToNoneClients(std::string_view text) override { errors_.displayEpicErrorToNoneClients(text); }
-    void gameSave() override { savedGame_.gameSave(); }
-    void gameRestart() override;
-    void setDisableNextDisplayImages(bool disable) override { redraw_.disableNextDisplayImages = disable; }
-    void newsClosedEvent() override;
-    [[nodiscard]] bool soundIsMuted() const override { return sound_.soundIsMuted(); }
-    platform::AudioClipPointer soundLoad(std::string_view path) override { return sound_.soundLoad(path); }
-    platform::AudioClipPointer soundStream(std::string_view path) override { return sound_.soundStream(path); }
-    std::optional<int> playLoadedFile(const platform::AudioClipPointer& clip, platform::Repeat repeat) override {
-        return sound_.playLoadedFile(clip, repeat);
-    }
+    void gameRestart();
+    /// The news popup has just been closed.
+    void newsClosedEvent();
 
     const platform::Platform platform_;
     const quarnel::BuildSettings settings_;
@@ -58,15 +47,17 @@ private:
     const story::Yard yard_;
     const story::Layout layout_;
 
-    quarnel::Services services_;
-
+    quarnel::CallHome callHome_;
     core::ErrorReporter errors_;
     core::Messages messages_;
     core::Alerts alerts_;
     core::SavedGame savedGame_;
     core::Sound sound_;
-    core::Display display_;
     core::Redraw redraw_;
+
+    quarnel::Services services_;
+
+    core::Display display_;
     core::DeveloperTexts developerTexts_;
     core::ViewPicture viewPicture_;
     core::Arrows arrows_;
