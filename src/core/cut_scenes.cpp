@@ -30,10 +30,10 @@ void CutScenes::Frame::fadeTo(float alpha, Milliseconds time) {
     text.animate({.time = time, .alpha = alpha});
 }
 
-CutScenes::CutScenes(Display& display, platform::Log& log, story::GameState& state, Messages& messages, Sound& sound,
-                     Redraw& redraw, ErrorReporter& errors, quarnel::ParticleEffects& particleEffects)
-    : display_(display), timers_(display.stage().timers()), log_(log), state_(state), messages_(messages),
-      sound_(sound), redraw_(redraw), errors_(errors), particleEffects_(particleEffects) {}
+CutScenes::CutScenes(const Kit& kit, quarnel::ParticleEffects& particleEffects)
+    : display_(kit.display), timers_(kit.display.stage().timers()), log_(kit.log), state_(kit.state),
+      messages_(kit.messages), sound_(kit.sound), redraw_(kit.redraw), errors_(kit.errors),
+      particleEffects_(particleEffects) {}
 
 Milliseconds CutScenes::getFadeTimePerScene() const {
     return display_.pace(fadeTime);

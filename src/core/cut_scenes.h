@@ -1,7 +1,6 @@
 #pragma once
 
-#include "core/display.h"
-#include "core/redraw.h"
+#include "core/kit.h"
 #include "story/cut_scene_table.h"
 
 namespace quarnel {
@@ -15,8 +14,7 @@ namespace core {
 class CutScenes {
 public:
     /// The view's effects are stopped once the first frame hides it.
-    CutScenes(Display& display, platform::Log& log, story::GameState& state, Messages& messages, Sound& sound,
-              Redraw& redraw, ErrorReporter& errors, quarnel::ParticleEffects& particleEffects);
+    CutScenes(const Kit& kit, quarnel::ParticleEffects& particleEffects);
 
     /// Refused while a frame of another scene is fading.
     void cutScenesShow(int number);

@@ -18,7 +18,10 @@ class SavedGame final : public quarnel::Saving {
 public:
     /// `onLateLoad` is called when the saved game arrives only after the player chose to try again.
     SavedGame(story::GameState& state, platform::Device& device, platform::Log& log, ErrorReporter& errors,
-              Alerts& alerts, std::function<void()> onLateLoad);
+              Alerts& alerts);
+
+    /// What happens when the saved game comes in after the player chose to try again. The game above sets it.
+    void setLateLoadCallback(std::function<void()> onLateLoad) { onLateLoad_ = std::move(onLateLoad); }
 
     void gameLoad();
     void gameSave() override;
