@@ -21,10 +21,9 @@ constexpr core::Milliseconds milisecondsBetweenPictures{2000};
 
 Camera::Camera(const platform::Platform& platform, core::Display& display, const quarnel::Features& features,
                story::GameState& state, core::Messages& messages, core::Sound& sound, core::Redraw& redraw,
-               Objectives& objectives, PhotoSharing& sharing)
+               PhotoSharing& sharing)
     : timers_(platform.timers), screen_(platform.screen), device_(platform.device), display_(display),
-      features_(features), state_(state), messages_(messages), sound_(sound), redraw_(redraw), objectives_(objectives),
-      sharing_(sharing) {}
+      features_(features), state_(state), messages_(messages), sound_(sound), redraw_(redraw), sharing_(sharing) {}
 
 void Camera::performInitialSetup() {
     if (!features_.useCamera || pictureTemplate_)
@@ -51,12 +50,12 @@ void Camera::cameraTakePictures() {
     loadViewForPicture();
 }
 
-std::vector<story::ViewId> Camera::getViewIDs() {
-    if (const story::PhotoWindow* photo = story::wantedPhoto(state_)) {
-        state_.set(photo->taken);
-        objectives_.objectiveShowCompleted(photo->objective);
-    }
-    return {state_.viewGet()};
+std::optional<story::ObjectiveId> Camera::cameraCompletesObjective() {
+    const story::PhotoWindow* photo = features_.useCamera ? story::wantedPhoto(state_) : nullptr;
+    if (!photo)
+        return std::nullopt;
+    state_.set(photo->taken);
+    return photo->objective;
 }
 
 void Camera::loadViewForPicture() {

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "aids/objectives.h"
 #include "aids/photo_sharing.h"
+#include "core/display.h"
 #include "core/redraw.h"
 
 namespace aids {
@@ -12,10 +12,13 @@ class Camera {
 public:
     Camera(const platform::Platform& platform, core::Display& display, const quarnel::Features& features,
            story::GameState& state, core::Messages& messages, core::Sound& sound, core::Redraw& redraw,
-           Objectives& objectives, PhotoSharing& sharing);
+           PhotoSharing& sharing);
 
     void performInitialSetup();
 
+    /// Sets the flag of the photo objective that a picture of this view completes now, if there is one, and gives the
+    /// objective, which the caller announces before it takes the pictures.
+    [[nodiscard]] std::optional<story::ObjectiveId> cameraCompletesObjective();
     void cameraTakePictures();
     /// While this holds, the view takes no taps.
     [[nodiscard]] bool cameraArePicturesInProgress() const { return listOfViewPicturesIndex_.has_value(); }
@@ -24,8 +27,8 @@ public:
     void raiseFrame();
 
 private:
-    /// The views of a run, which in this game is the current one alone. Completes the photo objective that it meets.
-    [[nodiscard]] std::vector<story::ViewId> getViewIDs();
+    /// The views of a run, which in this game is the current one alone.
+    [[nodiscard]] std::vector<story::ViewId> getViewIDs() const { return {state_.viewGet()}; }
     void loadViewForPicture();
     void takePicture();
     void afterHalfAStep(std::function<void()> next);
@@ -41,7 +44,6 @@ private:
     core::Messages& messages_;
     core::Sound& sound_;
     core::Redraw& redraw_;
-    Objectives& objectives_;
     PhotoSharing& sharing_;
 
     core::DisplayObject pictureTemplate_;

@@ -67,13 +67,11 @@ void logHeading(platform::Log& log, std::string_view line) {
 
 } // namespace
 
-Checklist::Checklist(core::Display& display, platform::Log& log, const quarnel::BuildSettings& settings,
-                     story::GameState& state, core::Messages& messages, core::Alerts& alerts, core::Redraw& redraw,
-                     Objectives& objectives, ObjectivePopup& popup, Notes& notes, const quarnel::News& news,
-                     quarnel::Ads& ads, OpenHints openHints)
-    : display_(display), log_(log), settings_(settings), state_(state), messages_(messages), alerts_(alerts),
-      redraw_(redraw), objectives_(objectives), popup_(popup), notes_(notes), news_(news), ads_(ads),
-      openHints_(std::move(openHints)) {}
+Checklist::Checklist(const core::Kit& kit, core::Alerts& alerts, Objectives& objectives, ObjectivePopup& popup,
+                     Notes& notes, const quarnel::News& news, quarnel::Ads& ads, quarnel::OutsideLinks& links)
+    : display_(kit.display), log_(kit.log), settings_(kit.settings), state_(kit.state), messages_(kit.messages),
+      alerts_(alerts), redraw_(kit.redraw), objectives_(objectives), popup_(popup), notes_(notes), news_(news),
+      ads_(ads), hintPages_(kit.display, kit.messages, *this, links) {}
 
 float Checklist::openPanelY() const {
     return checklistBackground_.height() / 2 - heightOfTapInImage;
@@ -219,7 +217,7 @@ void Checklist::handleObjectiveTableTouch(int rowId) {
     } else if (objective.hints.empty()) {
         alerts_.tell(text::noHints);
     } else {
-        openHints_(objective);
+        hintPages_.doHints(objective, 1);
     }
 }
 

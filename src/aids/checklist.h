@@ -1,9 +1,10 @@
 #pragma once
 
+#include "aids/hint_pages.h"
 #include "aids/notes.h"
 #include "aids/objectives.h"
 #include "core/alerts.h"
-#include "core/redraw.h"
+#include "core/kit.h"
 #include "platform/table_view.h"
 
 namespace quarnel {
@@ -16,12 +17,9 @@ namespace aids {
 /// nothing: the view is still there beneath.
 class Checklist {
 public:
-    using OpenHints = std::function<void(const story::Objective&)>;
-
-    Checklist(core::Display& display, platform::Log& log, const quarnel::BuildSettings& settings,
-              story::GameState& state, core::Messages& messages, core::Alerts& alerts, core::Redraw& redraw,
-              Objectives& objectives, ObjectivePopup& popup, Notes& notes, const quarnel::News& news, quarnel::Ads& ads,
-              OpenHints openHints);
+    /// The links are for the rating button of the hint pages.
+    Checklist(const core::Kit& kit, core::Alerts& alerts, Objectives& objectives, ObjectivePopup& popup, Notes& notes,
+              const quarnel::News& news, quarnel::Ads& ads, quarnel::OutsideLinks& links);
 
     void createChecklistIconAndBack();
     void bringListToFront() { core::raise(checklistBackground_, checklistTitle_, checklistIcon_); }
@@ -59,7 +57,7 @@ private:
     Notes& notes_;
     const quarnel::News& news_;
     quarnel::Ads& ads_;
-    OpenHints openHints_;
+    HintPages hintPages_;
 
     Phase phase_ = Phase::closed;
     core::DisplayObject checklistBackground_;

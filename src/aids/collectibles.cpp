@@ -10,19 +10,25 @@ constexpr const char* rewardCode = "QWT37";
 
 } // namespace
 
-void Collectibles::cupsTouch(int number) {
-    if (number < 0)
-        return errors_.displayEpicErrorToNoneClients("ERROR: quarnel.cupsTouch did not a get a value >= 0 ");
+Collectibles::Touch Collectibles::cupsTouch(int number) {
+    if (number < 0) {
+        errors_.displayEpicErrorToNoneClients("ERROR: quarnel.cupsTouch did not a get a value >= 0 ");
+        return Touch::refused;
+    }
+    if (!story::rabbits::markFound(state_, number))
+        return Touch::foundBefore;
+    return cupsAreAllFound() ? Touch::foundTheLast : Touch::found;
+}
 
-    const bool isNew = story::rabbits::markFound(state_, number);
+void Collectibles::cupsAnswer(Touch touch) {
+    if (touch == Touch::refused)
+        return;
     if (cupsAreAllFound()) {
-        if (isNew) {
-            objectives_.objectiveShowCompleted(story::allRabbitsObjective, Objectives::Popup::none);
+        if (touch == Touch::foundTheLast)
             sound_.soundFile("quarnel/cups.unlocked.mp3");
-        }
         messages_.messageSet(allFoundText);
     } else {
-        if (isNew)
+        if (touch == Touch::found)
             sound_.soundFile("quarnel/cups.found.mp3");
         messages_.messageSet(countText, {std::to_string(cupsCountFound()), std::to_string(cupsCountTotal())});
     }

@@ -1,6 +1,7 @@
 #pragma once
 
-#include "aids/objectives.h"
+#include "core/messages.h"
+#include "core/sound.h"
 #include "story/rabbits.h"
 
 namespace aids {
@@ -8,12 +9,16 @@ namespace aids {
 /// The 35 runaway rabbits. Progress is one text flag, so it is saved with the rest.
 class Collectibles {
 public:
-    Collectibles(story::GameState& state, core::Messages& messages, core::Sound& sound, core::ErrorReporter& errors,
-                 Objectives& objectives)
-        : state_(state), messages_(messages), sound_(sound), errors_(errors), objectives_(objectives) {}
+    /// What a touch did. The one that finds the last rabbit completes its objective.
+    enum class Touch { refused, foundBefore, found, foundTheLast };
 
-    /// Marks a rabbit found and answers with the count, also when it was found before.
-    void cupsTouch(int number);
+    Collectibles(story::GameState& state, core::Messages& messages, core::Sound& sound, core::ErrorReporter& errors)
+        : state_(state), messages_(messages), sound_(sound), errors_(errors) {}
+
+    /// Marks a rabbit found. The objective that the last one completes is announced before the answer.
+    Touch cupsTouch(int number);
+    /// Answers a touch with the count, also when the rabbit was found before.
+    void cupsAnswer(Touch touch);
     /// Has Wren read out the reward for finding them all.
     void cupsDisplayCode();
 
@@ -26,7 +31,6 @@ private:
     core::Messages& messages_;
     core::Sound& sound_;
     core::ErrorReporter& errors_;
-    Objectives& objectives_;
 };
 
 } // namespace aids

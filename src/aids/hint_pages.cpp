@@ -1,5 +1,6 @@
 #include "aids/hint_pages.h"
 
+#include "aids/checklist.h"
 #include "quarnel/outside_links.h"
 #include "story/hint_table.h"
 

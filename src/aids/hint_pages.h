@@ -1,6 +1,7 @@
 #pragma once
 
-#include "aids/checklist.h"
+#include "core/display.h"
+#include "story/objective_table.h"
 
 namespace quarnel {
 class OutsideLinks;
@@ -8,7 +9,10 @@ class OutsideLinks;
 
 namespace aids {
 
-/// An objective's hints, a full screen for each, from a nudge to the very spot.
+class Checklist;
+
+/// An objective's hints, a full screen for each, from a nudge to the very spot. They open from the checklist, which
+/// owns them.
 class HintPages {
 public:
     HintPages(core::Display& display, core::Messages& messages, Checklist& checklist, quarnel::OutsideLinks& links)

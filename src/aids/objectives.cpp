@@ -2,16 +2,14 @@
 
 #include "quarnel/ads.h"
 #include "quarnel/backbone/call_home.h"
-#include "story/milestones.h"
 
 #include <fmt/core.h>
 
 namespace aids {
 
 Objectives::Objectives(platform::Log& log, const story::GameState& state, core::Sound& sound, ObjectivePopup& popup,
-                       quarnel::CallHome& callHome, quarnel::Ads& ads, RunActions runActions)
-    : log_(log), state_(state), sound_(sound), popup_(popup), callHome_(callHome), ads_(ads),
-      runActions_(std::move(runActions)) {}
+                       quarnel::CallHome& callHome, quarnel::Ads& ads)
+    : log_(log), state_(state), sound_(sound), popup_(popup), callHome_(callHome), ads_(ads) {}
 
 std::vector<story::ObjectiveState> Objectives::objectivesEvaluate() const {
     std::vector<story::ObjectiveState> states;
@@ -20,10 +18,11 @@ std::vector<story::ObjectiveState> Objectives::objectivesEvaluate() const {
     return states;
 }
 
-void Objectives::objectiveShowCompleted(story::ObjectiveId id, Popup popup) {
+void Objectives::objectiveCompleted(story::ObjectiveId id) {
     log_.print(fmt::format("OBJECTTIVE: Showing ID#{} as completed.", id));
-    runActions_(story::storyMilestones());
+}
 
+void Objectives::objectiveShow(story::ObjectiveId id, Popup popup) {
     const story::Objective& objective = story::objectiveWithId(id);
     if (objective.endsFullGame) {
         log_.print("GAME: End of FULL");

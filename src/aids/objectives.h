@@ -2,7 +2,6 @@
 
 #include "aids/objective_popup.h"
 #include "story/objective_table.h"
-#include "story/rules/actions.h"
 
 namespace quarnel {
 class Ads;
@@ -11,21 +10,23 @@ class CallHome;
 
 namespace aids {
 
-/// Announces completed objectives, which is also what moves the story on.
+/// Tells how far the objectives have got, and shows those that are completed. The story's milestones, which an
+/// announcement moves on, are run by the scenes between the two steps of showing one.
 class Objectives {
 public:
     enum class Popup { shown, none };
-    using RunActions = std::function<void(const story::Actions&)>;
 
     Objectives(platform::Log& log, const story::GameState& state, core::Sound& sound, ObjectivePopup& popup,
-               quarnel::CallHome& callHome, quarnel::Ads& ads, RunActions runActions);
+               quarnel::CallHome& callHome, quarnel::Ads& ads);
 
     /// The state of every objective, in the order of story::objectives().
     [[nodiscard]] std::vector<story::ObjectiveState> objectivesEvaluate() const;
 
-    /// Runs the milestones that have become due, and shows the popup. The caller has set the objective's flag before,
-    /// and redraws afterwards.
-    void objectiveShowCompleted(story::ObjectiveId id, Popup popup = Popup::shown);
+    /// Logs that an objective is completed. The caller has set its flag before.
+    void objectiveCompleted(story::ObjectiveId id);
+    /// Shows the popup, or reports the end of the full game for the objective that ends it. The caller redraws
+    /// afterwards.
+    void objectiveShow(story::ObjectiveId id, Popup popup = Popup::shown);
 
 private:
     platform::Log& log_;
@@ -34,7 +35,6 @@ private:
     ObjectivePopup& popup_;
     quarnel::CallHome& callHome_;
     quarnel::Ads& ads_;
-    RunActions runActions_;
 };
 
 } // namespace aids

@@ -1,5 +1,7 @@
 #include "core/cut_scenes.h"
 
+#include "quarnel/gfx_particles/particle_effects.h"
+
 #include <fmt/core.h>
 
 namespace core {
@@ -28,10 +30,10 @@ void CutScenes::Frame::fadeTo(float alpha, Milliseconds time) {
     text.animate({.time = time, .alpha = alpha});
 }
 
-CutScenes::CutScenes(Display& display, platform::Log& log, story::GameState& state, Messages& messages, Sound& sound,
-                     Redraw& redraw, ErrorReporter& errors, std::function<void()> stopEffects)
-    : display_(display), timers_(display.stage().timers()), log_(log), state_(state), messages_(messages),
-      sound_(sound), redraw_(redraw), errors_(errors), stopEffects_(std::move(stopEffects)) {}
+CutScenes::CutScenes(const Kit& kit, quarnel::ParticleEffects& particleEffects)
+    : display_(kit.display), timers_(kit.display.stage().timers()), log_(kit.log), state_(kit.state),
+      messages_(kit.messages), sound_(kit.sound), redraw_(kit.redraw), errors_(kit.errors),
+      particleEffects_(particleEffects) {}
 
 Milliseconds CutScenes::getFadeTimePerScene() const {
     return display_.pace(fadeTime);
@@ -70,7 +72,9 @@ void CutScenes::cutScenesShow(int number) {
         state_.set(story::Flag::_introPlayedAtLeastOnceBefore);
     display_.displayPushUpOverspillMasks();
     fadeInCurrentFrame();
-    scene_->effectsStop = timers_.after(getFadeTimePerScene() * 3 / 4 + pauseAfterFadeIn, stopEffects_);
+    scene_->effectsStop = timers_.after(getFadeTimePerScene() * 3 / 4 + pauseAfterFadeIn, [this] {
+        particleEffects_.stopAndStartEmittersConditionally(quarnel::StopAll::yes);
+    });
 }
 
 CutScenes::Frame CutScenes::makeFrame(const story::CutSceneFrame& row) {

@@ -1,8 +1,11 @@
 #pragma once
 
-#include "core/display.h"
-#include "core/redraw.h"
+#include "core/kit.h"
 #include "story/cut_scene_table.h"
+
+namespace quarnel {
+class ParticleEffects;
+}
 
 namespace core {
 
@@ -10,9 +13,8 @@ namespace core {
 /// the redrawn game.
 class CutScenes {
 public:
-    /// `stopEffects` is called once the first frame hides the view.
-    CutScenes(Display& display, platform::Log& log, story::GameState& state, Messages& messages, Sound& sound,
-              Redraw& redraw, ErrorReporter& errors, std::function<void()> stopEffects);
+    /// The view's effects are stopped once the first frame hides it.
+    CutScenes(const Kit& kit, quarnel::ParticleEffects& particleEffects);
 
     /// Refused while a frame of another scene is fading.
     void cutScenesShow(int number);
@@ -71,7 +73,7 @@ private:
     Sound& sound_;
     Redraw& redraw_;
     ErrorReporter& errors_;
-    std::function<void()> stopEffects_;
+    quarnel::ParticleEffects& particleEffects_;
     std::optional<Scene> scene_;
 };
 

@@ -1,5 +1,8 @@
 #include "core/inventory.h"
 
+#include "quarnel/ads.h"
+#include "quarnel/news/news.h"
+#include "quarnel/outside_links.h"
 #include "story/common_messages.h"
 
 namespace core {
@@ -31,16 +34,16 @@ constexpr std::string_view refusal = "INVENTORY: Can't do anything during transi
 
 } // namespace
 
-Inventory::Inventory(Display& display, platform::Log& log, const quarnel::BuildSettings& settings,
-                     story::GameState& state, Messages& messages, Sound& sound, Redraw& redraw, ErrorReporter& errors,
-                     Hooks hooks)
-    : display_(display), log_(log), settings_(settings), state_(state), messages_(messages), sound_(sound),
-      redraw_(redraw), errors_(errors), hooks_(std::move(hooks)),
-      grid_(display, state, messages, errors, [this](Item item) { handleItemTap(item); }) {}
+Inventory::Inventory(const Kit& kit, SavedGame& savedGame, const quarnel::News& news, quarnel::Ads& ads,
+                     quarnel::OutsideLinks& links)
+    : display_(kit.display), log_(kit.log), settings_(kit.settings), state_(kit.state), messages_(kit.messages),
+      sound_(kit.sound), redraw_(kit.redraw), errors_(kit.errors), savedGame_(savedGame), news_(news), ads_(ads),
+      links_(links),
+      grid_(kit.display, kit.state, kit.messages, kit.errors, [this](Item item) { handleItemTap(item); }) {}
 
 void Inventory::itemPickUp(Item item) {
     state_.acquire(item);
-    hooks_.save();
+    savedGame_.gameSave();
     if (item != Item::hand)
         inventoryShowWhatsInHand(WithSound::yes);
 }
@@ -51,7 +54,7 @@ void Inventory::itemDrop(std::optional<Item> item) {
         return errors_.displayEpicErrorToNoneClients("ERROR: You're trying to drop the hand object, not happening.");
     state_.itemEquipedSet(Item::hand);
     state_.setPresentInInventory(dropped, false);
-    hooks_.save();
+    savedGame_.gameSave();
 }
 
 void Inventory::inventoryShow(Purpose purpose) {
@@ -96,6 +99,7 @@ void Inventory::transitionListIn() {
     listUI_->slideIn(display_.pace(listFadeInTime), [this] {
         listPhase_ = Phase::shown;
         hooks_.listArrived();
+        ads_.adsShowIfEnoughTimeHasPassed();
     });
 }
 
@@ -125,7 +129,7 @@ void Inventory::addChoosingButtons() {
         hooks_.restartPressed();
     });
     addButton(story::word::rate, rateButtonSize, rateButtonFontSize, rateButtonPlace, [this] {
-        hooks_.ratePressed();
+        links_.openRateAppPrompting();
         inventoryHide(Closing::immediate);
     });
 }
@@ -145,7 +149,7 @@ void Inventory::applyCombination() {
 }
 
 void Inventory::handleItemTap(Item item) {
-    if (hooks_.isBlocked())
+    if (news_.newsIsShowingOnScreen())
         return;
     if (purpose_ == Purpose::combine) {
         if (!listOfItemsToCombine_.erase(item))
@@ -172,7 +176,7 @@ void Inventory::transitionItemIn() {
     display_.displayPushUpOverspillMasks();
     itemUI_->fadeTo(1, display_.pace(itemFadeInTime), [this] {
         itemPhase_ = Phase::shown;
-        hooks_.closeUpArrived();
+        ads_.adsShowIfEnoughTimeHasPassed();
     });
 }
 

@@ -2,7 +2,14 @@
 
 #include "core/item_close_up.h"
 #include "core/item_list.h"
-#include "core/redraw.h"
+#include "core/kit.h"
+#include "core/saved_game.h"
+
+namespace quarnel {
+class Ads;
+class News;
+class OutsideLinks;
+} // namespace quarnel
 
 namespace core {
 
@@ -10,17 +17,13 @@ namespace core {
 /// the view and keep all touches from it. Closing them redraws the game.
 class Inventory {
 public:
-    /// What the inventory needs of the rest of the game.
+    /// What the inventory needs of the parts of the game above it.
     struct Hooks {
         std::function<void()> opened;
         std::function<void()> listArrived;
         std::function<void()> listLeaving;
-        std::function<void()> closeUpArrived;
-        std::function<bool()> isBlocked;
-        std::function<void()> save;
         std::function<void()> cameraChosen;
         std::function<void()> restartPressed;
-        std::function<void()> ratePressed;
         std::function<void()> gameNetworkPressed;
     };
 
@@ -30,8 +33,12 @@ public:
     enum class WithSound { no, yes };
     enum class Closing { animated, immediate };
 
-    Inventory(Display& display, platform::Log& log, const quarnel::BuildSettings& settings, story::GameState& state,
-              Messages& messages, Sound& sound, Redraw& redraw, ErrorReporter& errors, Hooks hooks);
+    /// The news keeps the bag shut while it is up.
+    Inventory(const Kit& kit, SavedGame& savedGame, const quarnel::News& news, quarnel::Ads& ads,
+              quarnel::OutsideLinks& links);
+
+    /// The game sets the hooks once the parts above the inventory are built.
+    void setHooks(Hooks hooks) { hooks_ = std::move(hooks); }
 
     /// The item is found, in hand and saved, and its close-up opens.
     void itemPickUp(story::Item item);
@@ -77,6 +84,10 @@ private:
     Sound& sound_;
     Redraw& redraw_;
     ErrorReporter& errors_;
+    SavedGame& savedGame_;
+    const quarnel::News& news_;
+    quarnel::Ads& ads_;
+    quarnel::OutsideLinks& links_;
     Hooks hooks_;
 
     ItemGrid grid_;

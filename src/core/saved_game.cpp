@@ -35,8 +35,8 @@ std::filesystem::path unusedNameBeside(const std::filesystem::path& file) {
 } // namespace
 
 SavedGame::SavedGame(story::GameState& state, platform::Device& device, platform::Log& log, ErrorReporter& errors,
-                     Alerts& alerts, std::function<void()> onLateLoad)
-    : state_(state), device_(device), log_(log), errors_(errors), alerts_(alerts), onLateLoad_(std::move(onLateLoad)),
+                     Alerts& alerts)
+    : state_(state), device_(device), log_(log), errors_(errors), alerts_(alerts),
       file_(device.documentsFolder() / SaveStore::fileName), lock_(device.documentsFolder()) {}
 
 void SavedGame::gameLoad() {

@@ -4,6 +4,7 @@
 #include "core/save_store.h"
 #include "platform/device.h"
 #include "platform/folder_lock.h"
+#include "quarnel/host.h"
 #include "story/game_state.h"
 
 namespace core {
@@ -13,14 +14,17 @@ namespace core {
 /// Progress is never given up lightly. A save that fails is made up for by the next one, a damaged file is set aside
 /// and not overwritten, and while the file cannot be read nothing is written to it. A new file that is damaged at once
 /// is not set aside in its turn: the game plays on unsaved until a save works again.
-class SavedGame {
+class SavedGame final : public quarnel::Saving {
 public:
     /// `onLateLoad` is called when the saved game arrives only after the player chose to try again.
     SavedGame(story::GameState& state, platform::Device& device, platform::Log& log, ErrorReporter& errors,
-              Alerts& alerts, std::function<void()> onLateLoad);
+              Alerts& alerts);
+
+    /// What happens when the saved game comes in after the player chose to try again. The game above sets it.
+    void setLateLoadCallback(std::function<void()> onLateLoad) { onLateLoad_ = std::move(onLateLoad); }
 
     void gameLoad();
-    void gameSave();
+    void gameSave() override;
     /// Back to a new game, saved at once.
     void resetGame();
 

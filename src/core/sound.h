@@ -3,13 +3,14 @@
 #include "core/error_reporter.h"
 #include "platform/audio.h"
 #include "quarnel/build_settings.h"
+#include "quarnel/host.h"
 #include "story/game_state.h"
 
 namespace core {
 
 /// All that the game lets the player hear: effects on any free channel, a view's ambience on channel 1, and music on
 /// channel 2. While the game is muted nothing starts, and nothing is loaded for it.
-class Sound {
+class Sound final : public quarnel::Sounds {
 public:
     static constexpr int backgroundChannelReservation = 1;
     static constexpr int cutSceneChannelReservation = 2;
@@ -20,7 +21,7 @@ public:
     /// Keeps effects off the two loops' channels.
     void reserveChannels();
 
-    [[nodiscard]] bool soundIsMuted() const { return state_.get(story::Flag::_gameMuted); }
+    [[nodiscard]] bool soundIsMuted() const override { return state_.get(story::Flag::_gameMuted); }
     void soundToggleMuteState();
     /// Sets the master volume by the mute flag and, when it says muted, fades every channel out. For a flag that was
     /// changed by something else, such as a saved game that arrives late.
@@ -28,11 +29,11 @@ public:
 
     [[nodiscard]] std::string soundGetMarkeAppropriateFileType(std::string_view path) const;
     /// Both report a file that cannot be read, and return null.
-    platform::AudioClipPointer soundLoad(std::string_view path);
-    platform::AudioClipPointer soundStream(std::string_view path);
+    platform::AudioClipPointer soundLoad(std::string_view path) override;
+    platform::AudioClipPointer soundStream(std::string_view path) override;
     /// Returns the channel, or nothing while muted.
     std::optional<int> playLoadedFile(const platform::AudioClipPointer& clip,
-                                      platform::Repeat repeat = platform::Repeat::once);
+                                      platform::Repeat repeat = platform::Repeat::once) override;
 
     void soundFile(std::string_view path);
     void soundOfItem(story::Item item);

@@ -49,11 +49,10 @@ constexpr core::Milliseconds pauseUnderIntro = 10ms;
 
 } // namespace
 
-LandingPage::LandingPage(core::Display& display, platform::Log& log, const quarnel::BuildSettings& settings,
-                         core::Messages& messages, core::Sound& sound, core::Redraw& redraw, core::CutScenes& cutScenes,
-                         aids::Privacy& privacy, const NetworkMenu& network)
-    : display_(display), log_(log), settings_(settings), messages_(messages), sound_(sound), redraw_(redraw),
-      cutScenes_(cutScenes), privacy_(privacy), network_(network) {}
+LandingPage::LandingPage(const core::Kit& kit, core::CutScenes& cutScenes, aids::Privacy& privacy,
+                         const NetworkMenu& network)
+    : display_(kit.display), log_(kit.log), settings_(kit.settings), messages_(kit.messages), sound_(kit.sound),
+      redraw_(kit.redraw), cutScenes_(cutScenes), privacy_(privacy), network_(network) {}
 
 void LandingPage::prepareLandingPage(const std::string& title) {
     killLandingPage();

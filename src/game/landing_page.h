@@ -9,9 +9,7 @@ namespace game {
 /// The title screen. A touch anywhere plays: the intro the first time, and after that the view where the player left.
 class LandingPage {
 public:
-    LandingPage(core::Display& display, platform::Log& log, const quarnel::BuildSettings& settings,
-                core::Messages& messages, core::Sound& sound, core::Redraw& redraw, core::CutScenes& cutScenes,
-                aids::Privacy& privacy, const NetworkMenu& network);
+    LandingPage(const core::Kit& kit, core::CutScenes& cutScenes, aids::Privacy& privacy, const NetworkMenu& network);
 
     /// Builds the page, which the splash page then covers.
     void prepareLandingPage(const std::string& title);

@@ -16,65 +16,17 @@ constexpr story::MessageId restartQuestion = 22;
 
 } // namespace
 
-// clang-format off
 Quarnel::Quarnel(const quarnel::BuildSettings& settings, const platform::Platform& platform)
-    : platform_(platform),
-      settings_(settings.inEffect(platform.device.info().environment)),
-      layout_(yard_, platform.device.resourceFolder()),
-      services_(settings_, platform_, state_, *this),
-
-      errors_(platform.log, platform.dialogs, errorsHome()),
-      messages_(platform.log, errors_),
-      alerts_(platform.dialogs, messages_),
-      savedGame_(state_, platform.device, platform.log, errors_, alerts_, [this] { gameLoadedLate(); }),
-      sound_(platform.audio, state_, settings_, platform.log, errors_),
-      display_(platform.stage, settings_, messages_, sound_, errors_),
-      redraw_([this] { redrawCycle_.drawEverything(); }),
-      developerTexts_(platform.stage, platform.log, settings_),
-      viewPicture_(display_, [this](platform::Point point) { tapRules_.handleNormalTapEvent(point); }),
-      arrows_(display_),
-      icons_(display_, state_, errors_,
-             {.muteTouched = [this] { handleMUTEIconTouchEvent(); },
-              .inventoryTouched = [this] { inventory_.inventoryShow(); }}),
-      messageBox_(display_, messages_, errors_),
-      inventory_(display_, platform.log, settings_, state_, messages_, sound_, redraw_, errors_, inventoryHooks()),
-      cutScenes_(display_, platform.log, state_, messages_, sound_, redraw_, errors_,
-                 [this] { services_.particleEffects.stopAndStartEmittersConditionally(quarnel::StopAll::yes); }),
-      ambience_(state_, sound_, cutScenes_),
-
-      notes_(display_, settings_.features, messages_, sound_),
-      popup_(display_, platform.log, messages_),
-      objectives_(platform.log, state_, sound_, popup_, services_.callHome, services_.ads,
-                  [this](const story::Actions& actions) { performer_.run(actions); }),
-      checklist_(display_, platform.log, settings_, state_, messages_, alerts_, redraw_, objectives_, popup_, notes_,
-                 services_.news, services_.ads,
-                 [this](const story::Objective& objective) { hintPages_.doHints(objective, 1); }),
-      hintPages_(display_, messages_, checklist_, services_.links),
-      collectibles_(state_, messages_, sound_, errors_, objectives_),
-      sharing_(platform, settings_, messages_, alerts_, services_.callHome, services_.gamecenter),
-      camera_(platform, display_, settings_.features, state_, messages_, sound_, redraw_, objectives_, sharing_),
-      privacy_(display_, messages_),
-      map_(display_, settings_.features, state_, messages_, redraw_, errors_, services_.ads),
-      fuelRacer_(platform.stage, platform.log, settings_, state_, messages_, sound_, redraw_),
-
-      performer_{state_, messages_, sound_, redraw_, savedGame_, inventory_, cutScenes_, objectives_, collectibles_,
-                 notes_, services_.callHome, services_.gamecenter, services_.links, services_.carousel},
-      displayRules_{yard_, layout_, state_, platform.log, errors_, redraw_, viewPicture_, arrows_, ambience_,
-                    services_.particleEffects, performer_},
-      tapRules_{yard_, layout_, state_, platform.log, sound_, redraw_, arrows_, notes_, camera_, performer_},
-
-      redrawCycle_{state_, redraw_, displayRules_, display_, cutScenes_, icons_, arrows_, messages_, messageBox_,
-                   savedGame_, developerTexts_, map_, notes_, checklist_, popup_, camera_, privacy_},
-      networkMenu_{settings_, state_, alerts_, services_.gamecenter, savedGame_},
-      landingPage_(display_, platform.log, settings_, messages_, sound_, redraw_, cutScenes_, privacy_, networkMenu_),
-      splashPage_(platform, display_, settings_, state_, messages_, sound_, landingPage_, services_.news,
-                  services_.ads) {}
-// clang-format on
-
-core::ErrorReporter::SendHome Quarnel::errorsHome() {
-    if (!settings_.productionMode || platform_.device.isSimulator())
-        return {};
-    return [this](std::string_view text) { services_.callHome.callHomeEpicError(text); };
+    : platform_(platform), settings_(settings.inEffect(platform.device.info().environment)),
+      layout_(yard_, platform.device.resourceFolder()), base_(platform_, settings_, state_),
+      core_(platform_, settings_, state_, base_), aids_(platform_, base_, core_),
+      scenes_(yard_, layout_, base_, core_, aids_), pages_(platform_, base_, core_, aids_, scenes_) {
+    // The hooks that lead up the layers, now that there is something at their end.
+    base_.redraw.drawWith([this] { pages_.redrawCycle.drawEverything(); });
+    base_.savedGame.setLateLoadCallback([this] { gameLoadedLate(); });
+    base_.services.news.setClosedCallback([this] { newsClosedEvent(); });
+    base_.services.carousel.setRestartCallback([this] { gameRestart(); });
+    core_.inventory.setHooks(inventoryHooks());
 }
 
 core::Inventory::Hooks Quarnel::inventoryHooks() {
@@ -82,23 +34,24 @@ core::Inventory::Hooks Quarnel::inventoryHooks() {
     return {
         .opened =
             [this] {
-                popup_.bringPopupToFront();
-                notes_.displayNotes();
+                aids_.popup.bringPopupToFront();
+                aids_.notes.displayNotes();
             },
-        .listArrived =
+        .listArrived = [this] { aids_.notes.displayNotes(Location::inventory); },
+        .listLeaving = [this] { aids_.notes.deleteNotes(Location::inventory); },
+        .cameraChosen =
             [this] {
-                notes_.displayNotes(Location::inventory);
-                services_.ads.adsShowIfEnoughTimeHasPassed();
+                if (const auto objective = aids_.camera.cameraCompletesObjective())
+                    scenes_.performer.objectiveShowCompleted(*objective);
+                aids_.camera.cameraTakePictures();
             },
-        .listLeaving = [this] { notes_.deleteNotes(Location::inventory); },
-        .closeUpArrived = [this] { services_.ads.adsShowIfEnoughTimeHasPassed(); },
-        .isBlocked = [this] { return services_.news.newsIsShowingOnScreen(); },
-        .save = [this] { savedGame_.gameSave(); },
-        .cameraChosen = [this] { camera_.cameraTakePictures(); },
         .restartPressed = [this] { gameRestartIfConfirmed(); },
-        .ratePressed = [this] { services_.links.openRateAppPrompting(); },
-        .gameNetworkPressed = [this] { networkMenu_.open(); },
+        .gameNetworkPressed = [this] { pages_.networkMenu.open(); },
     };
+}
+
+std::string Quarnel::gameName() {
+    return quarnel::gameGetName(settings_, base_.messages, base_.errors);
 }
 
 void Quarnel::initiateGame() {
@@ -106,23 +59,23 @@ void Quarnel::initiateGame() {
     logBanner(platform_.log, settings_);
     listenToBackKey();
     setBestMatchLanguage();
-    display_.chooseFont(platform_.device.info().platformName);
-    sound_.reserveChannels();
+    core_.display.chooseFont(platform_.device.info().platformName);
+    base_.sound.reserveChannels();
     createInterface();
     logFeaturesThatAreOff(platform_.log, settings_.features);
-    savedGame_.gameLoad();
+    base_.savedGame.gameLoad();
     startServices();
     platform_.log.print("INIT: Quarnel is 100% ready :)");
     platform_.log.print("INIT: Splashing in your face!");
-    splashPage_.doSplashPage(quarnel::gameGetName(settings_, *this));
+    pages_.splashPage.doSplashPage(gameName());
 }
 
 void Quarnel::listenToBackKey() {
     if (settings_.market == Market::apple || settings_.market == Market::nook)
         return;
     platform_.device.onBackKey([this] {
-        alerts_.ask(quitTitle, quitQuestion,
-                    {{story::word::no}, {story::word::yes, [this] { platform_.device.requestExit(); }}});
+        base_.alerts.ask(quitTitle, quitQuestion,
+                         {{story::word::no}, {story::word::yes, [this] { platform_.device.requestExit(); }}});
     });
 }
 
@@ -130,71 +83,64 @@ void Quarnel::setBestMatchLanguage() {
     const platform::DeviceInfo& device = platform_.device.info();
     const core::Language& best =
         core::bestMatchLanguage(settings_.market == Market::apple ? device.interfaceLanguage : device.localeLanguage);
-    messages_.setLanguage(best, core::Catalogue::load(device.resourceFolder, best.code));
-    platform_.stage.setLanguage(language());
-    services_.languageChosen();
+    base_.messages.setLanguage(best, core::Catalogue::load(device.resourceFolder, best.code));
+    platform_.stage.setLanguage(base_.messages.languageCode());
+    base_.services.languageChosen();
 }
 
 void Quarnel::createInterface() {
-    display_.createOverspillMasks();
-    arrows_.create();
-    icons_.displayAdjustInventoryIcon();
-    icons_.displayAdjustMuteIcon();
-    map_.createMapIcon(icons_.muteIconWidth());
-    checklist_.createChecklistIconAndBack();
+    core_.display.createOverspillMasks();
+    core_.arrows.create();
+    core_.icons.displayAdjustInventoryIcon();
+    core_.icons.displayAdjustMuteIcon();
+    aids_.map.createMapIcon(core_.icons.muteIconWidth());
+    aids_.checklist.createChecklistIconAndBack();
 }
 
 void Quarnel::startServices() {
-    services_.carousel.setupCarouselInitial();
-    services_.ads.adsConfigureDontInitiate();
-    services_.serverConfig.processServerConfigInDatabase();
-    services_.callHome.callHomeInitial();
-    camera_.performInitialSetup();
-    fuelRacer_.performInitialSetup();
-    networkMenu_.logInIfAllowed();
-}
-
-void Quarnel::handleMUTEIconTouchEvent() {
-    sound_.soundToggleMuteState();
-    services_.carousel.ensureCarouselMuteSynced();
-    ambience_.soundPlayEnvironmental();
-    icons_.raiseMuteIcon();
-    savedGame_.gameSave();
+    quarnel::Services& services = base_.services;
+    services.carousel.setupCarouselInitial();
+    services.ads.adsConfigureDontInitiate();
+    services.serverConfig.processServerConfigInDatabase();
+    services.callHome.callHomeInitial();
+    aids_.camera.performInitialSetup();
+    aids_.fuelRacer.performInitialSetup();
+    pages_.networkMenu.logInIfAllowed();
 }
 
 void Quarnel::newsClosedEvent() {
-    const bool isViewCovered = checklist_.isChecklistShowing() || inventory_.isItemShowing() ||
-                               landingPage_.landingShowing() || cutScenes_.cutScenesIsPlaying();
+    const bool isViewCovered = aids_.checklist.isChecklistShowing() || core_.inventory.isItemShowing() ||
+                               pages_.landingPage.landingShowing() || core_.cutScenes.cutScenesIsPlaying();
     if (!isViewCovered)
-        redraw_.displayImages();
+        base_.redraw.displayImages();
 }
 
 void Quarnel::gameRestartIfConfirmed() {
-    alerts_.ask(story::word::headsUp, restartQuestion,
-                {{story::word::ok, [this] { gameRestart(); }}, {story::word::cancel}});
+    base_.alerts.ask(story::word::headsUp, restartQuestion,
+                     {{story::word::ok, [this] { gameRestart(); }}, {story::word::cancel}});
 }
 
 void Quarnel::gameRestart() {
     platform_.log.print("RESTART: requested.");
-    savedGame_.resetGame();
+    base_.savedGame.resetGame();
     startOver();
 }
 
 void Quarnel::gameLoadedLate() {
-    sound_.soundFollowMuteState();
-    services_.carousel.ensureCarouselMuteSynced();
+    base_.sound.soundFollowMuteState();
+    base_.services.carousel.ensureCarouselMuteSynced();
     startOver();
 }
 
 void Quarnel::startOver() {
-    messages_.clearPending();
-    notes_.deleteAllNotes();
-    cutScenes_.abandon();
-    sound_.soundBackgroundMusicFadeOut({});
-    services_.particleEffects.stopAndStartEmittersConditionally(quarnel::StopAll::yes);
-    redraw_.hideInterfaces = false;
-    redraw_.disableNextDisplayImages = false;
-    splashPage_.doSplashPage(quarnel::gameGetName(settings_, *this));
+    base_.messages.clearPending();
+    aids_.notes.deleteAllNotes();
+    core_.cutScenes.abandon();
+    base_.sound.soundBackgroundMusicFadeOut({});
+    base_.services.particleEffects.stopAndStartEmittersConditionally(quarnel::StopAll::yes);
+    base_.redraw.hideInterfaces = false;
+    base_.redraw.disableNextDisplayImages = false;
+    pages_.splashPage.doSplashPage(gameName());
 }
 
 } // namespace game

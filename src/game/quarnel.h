@@ -1,18 +1,13 @@
 #pragma once
 
-#include "aids/fuel_racer.h"
-#include "aids/hint_pages.h"
-#include "game/redraw_cycle.h"
-#include "game/splash_page.h"
-#include "quarnel/host.h"
-#include "quarnel/services.h"
-#include "scenes/tap_rules.h"
+#include "game/parts.h"
 
 namespace game {
 
-/// The game. It owns every feature and hands each the few others that it uses. A call that has to go up the layers
-/// goes through a callback that is wired here.
-class Quarnel final : private quarnel::Host {
+/// The game. It owns every feature, in parts that are built from the bottom layer up, and each part hands its
+/// features the few others that they use. A call that has to go up the layers goes through a hook that is set here,
+/// once all the parts are built.
+class Quarnel final {
 public:
     /// The platform must outlive the game. This and `initiateGame` throw story::ContentError for a broken data file.
     Quarnel(const quarnel::BuildSettings& settings, const platform::Platform& platform);
@@ -27,29 +22,16 @@ private:
     void listenToBackKey();
     void createInterface();
     void startServices();
-    void handleMUTEIconTouchEvent();
     void gameRestartIfConfirmed();
+    void gameRestart();
+    /// The news popup has just been closed.
+    void newsClosedEvent();
     /// The saved game has come in after the player chose to try again: the game is heard and shown as it was left.
     void gameLoadedLate();
     /// Drops what is going on, and goes back to the splash page with the state that there is.
     void startOver();
-    [[nodiscard]] core::ErrorReporter::SendHome errorsHome();
+    [[nodiscard]] std::string gameName();
     [[nodiscard]] core::Inventory::Hooks inventoryHooks();
-
-    // What the services ask of the game.
-    std::string messageGet(story::MessageId id) override { return messages_.messageGet(id); }
-    [[nodiscard]] std::string language() const override { return std::string(messages_.language().code); }
-    void displayEpicErrorToNoneClients(std::string_view text) override { errors_.displayEpicErrorToNoneClients(text); }
-    void gameSave() override { savedGame_.gameSave(); }
-    void gameRestart() override;
-    void setDisableNextDisplayImages(bool disable) override { redraw_.disableNextDisplayImages = disable; }
-    void newsClosedEvent() override;
-    [[nodiscard]] bool soundIsMuted() const override { return sound_.soundIsMuted(); }
-    platform::AudioClipPointer soundLoad(std::string_view path) override { return sound_.soundLoad(path); }
-    platform::AudioClipPointer soundStream(std::string_view path) override { return sound_.soundStream(path); }
-    std::optional<int> playLoadedFile(const platform::AudioClipPointer& clip, platform::Repeat repeat) override {
-        return sound_.playLoadedFile(clip, repeat);
-    }
 
     const platform::Platform platform_;
     const quarnel::BuildSettings settings_;
@@ -58,44 +40,11 @@ private:
     const story::Yard yard_;
     const story::Layout layout_;
 
-    quarnel::Services services_;
-
-    core::ErrorReporter errors_;
-    core::Messages messages_;
-    core::Alerts alerts_;
-    core::SavedGame savedGame_;
-    core::Sound sound_;
-    core::Display display_;
-    core::Redraw redraw_;
-    core::DeveloperTexts developerTexts_;
-    core::ViewPicture viewPicture_;
-    core::Arrows arrows_;
-    core::CornerIcons icons_;
-    core::MessageBox messageBox_;
-    core::Inventory inventory_;
-    core::CutScenes cutScenes_;
-    core::Ambience ambience_;
-
-    aids::Notes notes_;
-    aids::ObjectivePopup popup_;
-    aids::Objectives objectives_;
-    aids::Checklist checklist_;
-    aids::HintPages hintPages_;
-    aids::Collectibles collectibles_;
-    aids::PhotoSharing sharing_;
-    aids::Camera camera_;
-    aids::Privacy privacy_;
-    aids::Map map_;
-    aids::FuelRacer fuelRacer_;
-
-    scenes::Performer performer_;
-    scenes::DisplayRules displayRules_;
-    scenes::TapRules tapRules_;
-
-    RedrawCycle redrawCycle_;
-    NetworkMenu networkMenu_;
-    LandingPage landingPage_;
-    SplashPage splashPage_;
+    Foundation base_;
+    Core core_;
+    Aids aids_;
+    Scenes scenes_;
+    Pages pages_;
 };
 
 } // namespace game

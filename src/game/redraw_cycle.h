@@ -1,12 +1,8 @@
 #pragma once
 
-#include "aids/camera.h"
-#include "aids/checklist.h"
-#include "aids/map.h"
-#include "aids/privacy.h"
-#include "core/corner_icons.h"
+#include "core/cut_scenes.h"
 #include "core/developer_texts.h"
-#include "core/message_box.h"
+#include "core/saved_game.h"
 #include "scenes/display_rules.h"
 
 namespace game {
@@ -14,28 +10,23 @@ namespace game {
 /// The one redraw. A new view picture covers the whole stage, what must stay in sight is raised above it again, and
 /// the game is saved. Features ask for it through core::Redraw.
 struct RedrawCycle {
+    /// Puts one thing back above the view.
+    struct Layer {
+        std::function<void()> raise;
+        /// Left out while the interface is hidden.
+        bool isInterface = false;
+    };
+
     void drawEverything() const;
 
     const story::GameState& state;
     const core::Redraw& redraw;
-    const scenes::DisplayRules& displayRules;
-    core::Display& display;
     core::CutScenes& cutScenes;
-    core::CornerIcons& icons;
-    core::Arrows& arrows;
-    const core::Messages& messages;
-    core::MessageBox& messageBox;
+    const scenes::DisplayRules& displayRules;
+    /// From the bottom up.
+    std::vector<Layer> layers;
     core::SavedGame& savedGame;
     core::DeveloperTexts& developerTexts;
-    aids::Map& map;
-    aids::Notes& notes;
-    aids::Checklist& checklist;
-    aids::ObjectivePopup& popup;
-    aids::Camera& camera;
-    aids::Privacy& privacy;
-
-private:
-    void raiseInterface() const;
 };
 
 } // namespace game

@@ -22,11 +22,11 @@ constexpr float smallPrintMargin = 5;
 
 } // namespace
 
-SplashPage::SplashPage(const platform::Platform& platform, core::Display& display,
-                       const quarnel::BuildSettings& settings, story::GameState& state, core::Messages& messages,
-                       core::Sound& sound, LandingPage& landing, quarnel::News& news, quarnel::Ads& ads)
-    : log_(platform.log), device_(platform.device), clock_(platform.clock), display_(display), settings_(settings),
-      state_(state), messages_(messages), sound_(sound), landing_(landing), news_(news), ads_(ads) {}
+SplashPage::SplashPage(const platform::Platform& platform, const core::Kit& kit, LandingPage& landing,
+                       quarnel::News& news, quarnel::Ads& ads)
+    : log_(platform.log), device_(platform.device), clock_(platform.clock), display_(kit.display),
+      settings_(kit.settings), state_(kit.state), messages_(kit.messages), sound_(kit.sound), landing_(landing),
+      news_(news), ads_(ads) {}
 
 void SplashPage::doSplashPage(const std::string& gameTitle) {
     sound_.soundCutSceneMusic("gameaudio/music_looped_countryintro.mp3");

@@ -13,9 +13,8 @@ namespace game {
 /// The maker's logo, shown for a few seconds over the landing page at the start and after every restart.
 class SplashPage {
 public:
-    SplashPage(const platform::Platform& platform, core::Display& display, const quarnel::BuildSettings& settings,
-               story::GameState& state, core::Messages& messages, core::Sound& sound, LandingPage& landing,
-               quarnel::News& news, quarnel::Ads& ads);
+    SplashPage(const platform::Platform& platform, const core::Kit& kit, LandingPage& landing, quarnel::News& news,
+               quarnel::Ads& ads);
 
     void doSplashPage(const std::string& gameTitle);
 

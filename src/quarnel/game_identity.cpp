@@ -37,10 +37,10 @@ std::string gameGetName(std::string_view language) {
     return title == titles.end() ? "" : std::string(title->text);
 }
 
-std::string gameGetName(const BuildSettings& settings, Host& host) {
-    const std::string name = gameGetName(host.language());
+std::string gameGetName(const BuildSettings& settings, const Texts& texts, Errors& errors) {
+    const std::string name = gameGetName(texts.languageCode());
     if (name.empty()) {
-        host.displayEpicErrorToNoneClients("ERROR: I have no game name set in quarnel.gameGetNameString");
+        errors.displayEpicErrorToNoneClients("ERROR: I have no game name set in quarnel.gameGetNameString");
         return "Game";
     }
     return settings.fullVersion ? name : name + " FREE";

@@ -5,7 +5,8 @@
 
 namespace quarnel {
 
-class Host;
+class Errors;
+class Texts;
 struct BuildSettings;
 
 [[nodiscard]] constexpr int gameGetVersion() {
@@ -20,6 +21,6 @@ struct BuildSettings;
 [[nodiscard]] std::string gameGetName(std::string_view language);
 
 /// This edition's title in the current language. A language without a title is an internal error.
-[[nodiscard]] std::string gameGetName(const BuildSettings& settings, Host& host);
+[[nodiscard]] std::string gameGetName(const BuildSettings& settings, const Texts& texts, Errors& errors);
 
 } // namespace quarnel

@@ -34,8 +34,8 @@ std::optional<GameNetworkProvider> providerOf(Market market) {
 } // namespace
 
 GameCenter::GameCenter(const BuildSettings& settings, platform::Log& log, platform::Device& device,
-                       platform::GameNetwork& network, Host& host)
-    : settings_(settings), log_(log), network_(network), host_(host) {
+                       platform::GameNetwork& network, Texts& texts)
+    : settings_(settings), log_(log), network_(network), texts_(texts) {
     if (!settings_.features.useGameCenter)
         return;
     device.onSystemEvent([this](platform::SystemEvent) { initCallback({.type = "system"}); });
@@ -63,15 +63,15 @@ void GameCenter::initCallback(const platform::GameNetworkEvent& event) {
 void GameCenter::updateLanguageStrings() {
     if (!provider_)
         return;
-    platform::AchievementList list{.title = host_.messageGet(message::title),
-                                   .unlockedLabel = host_.messageGet(message::unlocked),
-                                   .lockedLabel = host_.messageGet(message::locked),
-                                   .closeLabel = host_.messageGet(story::word::close)};
+    platform::AchievementList list{.title = texts_.messageGet(message::title),
+                                   .unlockedLabel = texts_.messageGet(message::unlocked),
+                                   .lockedLabel = texts_.messageGet(message::locked),
+                                   .closeLabel = texts_.messageGet(story::word::close)};
     for (int number = 1; number <= achievementCount; ++number) {
         const auto [appleID, googleID] = achievement(number);
         list.entries.push_back({provider_ == GameNetworkProvider::apple ? appleID : googleID,
-                                host_.messageGet(message::names + number),
-                                host_.messageGet(message::descriptions + number)});
+                                texts_.messageGet(message::names + number),
+                                texts_.messageGet(message::descriptions + number)});
     }
     network_.describeAchievements(std::move(list));
 }

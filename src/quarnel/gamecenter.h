@@ -6,7 +6,7 @@
 
 namespace quarnel {
 
-class Host;
+class Texts;
 
 /// The game network of the build's market, if it has one. Every start begins logged out, and an achievement that is
 /// reached while logged out is lost.
@@ -16,7 +16,7 @@ public:
 
     /// Sets the market's provider up.
     GameCenter(const BuildSettings& settings, platform::Log& log, platform::Device& device,
-               platform::GameNetwork& network, Host& host);
+               platform::GameNetwork& network, Texts& texts);
 
     /// Takes the names of the achievements from the catalogue.
     void updateLanguageStrings();
@@ -46,7 +46,7 @@ private:
     const BuildSettings& settings_;
     platform::Log& log_;
     platform::GameNetwork& network_;
-    Host& host_;
+    Texts& texts_;
     std::optional<platform::GameNetworkProvider> provider_;
     bool isLoggedIn_ = false;
 };

@@ -49,10 +49,11 @@ constexpr platform::Milliseconds betweenDialogs{200};
 
 } // namespace
 
-OutsideLinks::OutsideLinks(const BuildSettings& settings, const platform::Platform& platform, Host& host,
-                           CallHome& callHome, Storefront& storefront)
+OutsideLinks::OutsideLinks(const BuildSettings& settings, const platform::Platform& platform, Texts& texts,
+                           Errors& errors, CallHome& callHome, Storefront& storefront)
     : settings_(settings), log_(platform.log), dialogs_(platform.dialogs), device_(platform.device),
-      outside_(platform.outside), host_(host), callHome_(callHome), storefront_(storefront), later_(platform.timers) {}
+      outside_(platform.outside), texts_(texts), errors_(errors), callHome_(callHome), storefront_(storefront),
+      later_(platform.timers) {}
 
 void OutsideLinks::openRateAppSuggestion() {
     ask(message::gotAMoment, message::willYouRateIt,
@@ -68,10 +69,10 @@ void OutsideLinks::openRateAppPrompting() {
         default: callHome_.callHomeRateGameButtonPressed(RatingAnswer::cancelled);
         }
     };
-    dialogs_.showAlert({host_.messageGet(story::word::rate),
-                        host_.messageGet(message::howDoYouLikeIt),
-                        {host_.messageGet(message::notForMe), host_.messageGet(message::needsWork),
-                         host_.messageGet(message::loveIt), host_.messageGet(story::word::cancel)},
+    dialogs_.showAlert({texts_.messageGet(story::word::rate),
+                        texts_.messageGet(message::howDoYouLikeIt),
+                        {texts_.messageGet(message::notForMe), texts_.messageGet(message::needsWork),
+                         texts_.messageGet(message::loveIt), texts_.messageGet(story::word::cancel)},
                         onAnswer});
 }
 
@@ -82,10 +83,10 @@ void OutsideLinks::openRateApp(RatingAnswer reason) {
 }
 
 void OutsideLinks::openRateAppFeedbackEmail(story::MessageId answer) {
-    const std::string chosen = host_.messageGet(answer);
-    const std::string body = replaceAll(host_.messageGet(message::feedbackBody), "XXXX", chosen);
-    const std::string subject = fmt::format("{} - {} - {}", host_.messageGet(message::feedbackSubject),
-                                            gameGetName(settings_, host_), nameOf(settings_.market));
+    const std::string chosen = texts_.messageGet(answer);
+    const std::string body = replaceAll(texts_.messageGet(message::feedbackBody), "XXXX", chosen);
+    const std::string subject = fmt::format("{} - {} - {}", texts_.messageGet(message::feedbackSubject),
+                                            gameGetName(settings_, texts_, errors_), nameOf(settings_.market));
     outside_.composeMail({settings_.links.supportAddress, subject, body});
     if (device_.isSimulator())
         dialogs_.showAlert({"DEV NOTE", "Feedback over email only works on device if set-up.", {"Close note."}});
@@ -139,7 +140,7 @@ void OutsideLinks::openTindermothGamesMarketListAfterPrompting() {
 
 void OutsideLinks::openSurvey() {
     log_.print("EXTERNAL: Opening Survey location.");
-    outside_.openUrl(settings_.links.survey() + "?lang=" + host_.language());
+    outside_.openUrl(settings_.links.survey() + "?lang=" + texts_.languageCode());
     callHome_.callHomeSurveyRequested();
 }
 
@@ -178,9 +179,9 @@ void OutsideLinks::openTindermothTwitterAfterPrompting() {
 }
 
 void OutsideLinks::ask(story::MessageId title, story::MessageId question, std::function<void()> onYes) {
-    dialogs_.showAlert({host_.messageGet(title),
-                        host_.messageGet(question),
-                        {host_.messageGet(story::word::yes), host_.messageGet(story::word::no)},
+    dialogs_.showAlert({texts_.messageGet(title),
+                        texts_.messageGet(question),
+                        {texts_.messageGet(story::word::yes), texts_.messageGet(story::word::no)},
                         [onYes = std::move(onYes)](std::size_t button) {
                             if (button == 0)
                                 onYes();
@@ -188,7 +189,7 @@ void OutsideLinks::ask(story::MessageId title, story::MessageId question, std::f
 }
 
 void OutsideLinks::tell(story::MessageId title, story::MessageId text) {
-    dialogs_.showAlert({host_.messageGet(title), host_.messageGet(text), {host_.messageGet(story::word::ok)}});
+    dialogs_.showAlert({texts_.messageGet(title), texts_.messageGet(text), {texts_.messageGet(story::word::ok)}});
 }
 
 } // namespace quarnel

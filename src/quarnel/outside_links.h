@@ -8,16 +8,17 @@
 namespace quarnel {
 
 class CallHome;
-class Host;
+class Errors;
 class Storefront;
+class Texts;
 enum class RatingAnswer;
 
 /// The ways out of the game: rating it, writing to the maker, and the maker's pages and other games. Each is reported
 /// home. A variant "after prompting" asks yes or no first, and returns before the player answers.
 class OutsideLinks {
 public:
-    OutsideLinks(const BuildSettings& settings, const platform::Platform& platform, Host& host, CallHome& callHome,
-                 Storefront& storefront);
+    OutsideLinks(const BuildSettings& settings, const platform::Platform& platform, Texts& texts, Errors& errors,
+                 CallHome& callHome, Storefront& storefront);
 
     /// Asks whether the player minds being asked.
     void openRateAppSuggestion();
@@ -52,7 +53,8 @@ private:
     platform::Dialogs& dialogs_;
     platform::Device& device_;
     platform::Outside& outside_;
-    Host& host_;
+    Texts& texts_;
+    Errors& errors_;
     CallHome& callHome_;
     Storefront& storefront_;
     Later later_;

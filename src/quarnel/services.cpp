@@ -5,23 +5,19 @@
 namespace quarnel {
 
 Services::Services(const BuildSettings& settings, const platform::Platform& platform, story::GameState& state,
-                   Host& host)
-    : callHome(settings, platform,
-               [this](const std::string& version, const std::string& text) {
-                   serverConfig.processFreshConfig(version, text);
-               }),
-      packages(settings, platform), storefront(settings, platform),
-      links(settings, platform, host, callHome, storefront),
-      news(settings, platform, state, host, callHome, packages, storefront), ads(settings, callHome, news),
-      carousel(settings, platform, host, callHome, packages, storefront, links, ads),
-      serverConfig(settings, platform, state, host, callHome, packages, news, carousel),
-      gamecenter(settings, platform.log, platform.device, platform.gameNetwork, host),
-      weather(settings.features, state, host), particleEffects(settings.features, platform, state, host, weather),
-      host_(host) {}
+                   CallHome& callHome, const Host& host, Saving& saving)
+    : callHome(callHome), packages(settings, platform), storefront(settings, platform),
+      links(settings, platform, host.texts, host.errors, callHome, storefront),
+      news(settings, platform, state, host.texts, host.screen, callHome, packages, storefront),
+      ads(settings, callHome, news), carousel(settings, platform, host, callHome, packages, storefront, links, ads),
+      serverConfig(settings, platform, state, saving, callHome, packages, news, carousel),
+      gamecenter(settings, platform.log, platform.device, platform.gameNetwork, host.texts),
+      weather(settings.features, state, host.errors),
+      particleEffects(settings.features, platform, state, host.sounds, weather), texts_(host.texts) {}
 
 void Services::languageChosen() {
-    callHome.setLanguage(host_.language());
-    storefront.updateLanguageStrings(host_);
+    callHome.setLanguage(texts_.languageCode());
+    storefront.updateLanguageStrings(texts_);
     news.newsUpdateLanguageStrings();
     carousel.carouselUpdateLanguageStrings();
     gamecenter.updateLanguageStrings();

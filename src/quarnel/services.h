@@ -8,6 +8,7 @@
 #include "quarnel/gamecenter.h"
 #include "quarnel/gfx_particles/particle_effects.h"
 #include "quarnel/gfx_particles/weather.h"
+#include "quarnel/host.h"
 #include "quarnel/news/news.h"
 #include "quarnel/outside_links.h"
 #include "quarnel/storefront.h"
@@ -15,16 +16,19 @@
 namespace quarnel {
 
 /// Owns the framework's services and wires them to each other. The game hands its features the ones that they use.
+/// The report home comes before them all, since everything, the game's errors too, reports to it.
 struct Services {
-    /// `settings` are those in effect. They, the state and the host must outlive the services.
-    Services(const BuildSettings& settings, const platform::Platform& platform, story::GameState& state, Host& host);
+    /// `settings` are those in effect. They, the state, the report home and what the game lends must outlive the
+    /// services.
+    Services(const BuildSettings& settings, const platform::Platform& platform, story::GameState& state,
+             CallHome& callHome, const Host& host, Saving& saving);
     Services(const Services&) = delete;
     Services& operator=(const Services&) = delete;
 
-    /// Passes the host's language, and texts in it, on to all the services.
+    /// Passes the game's language, and texts in it, on to all the services.
     void languageChosen();
 
-    CallHome callHome;
+    CallHome& callHome;
     Packages packages;
     Storefront storefront;
     OutsideLinks links;
@@ -37,7 +41,7 @@ struct Services {
     ParticleEffects particleEffects;
 
 private:
-    Host& host_;
+    Texts& texts_;
 };
 
 } // namespace quarnel

@@ -23,10 +23,10 @@ platform::StoreListing listingOf(const StoreIds& game) {
 Storefront::Storefront(const BuildSettings& settings, const platform::Platform& platform)
     : settings_(settings), outside_(platform.outside), dialogs_(platform.dialogs) {}
 
-void Storefront::updateLanguageStrings(Host& host) {
-    comingSoonTitle_ = host.messageGet(525);
-    comingSoonText_ = host.messageGet(story::word::comingSoon);
-    comingSoonClose_ = host.messageGet(story::word::close);
+void Storefront::updateLanguageStrings(Texts& texts) {
+    comingSoonTitle_ = texts.messageGet(525);
+    comingSoonText_ = texts.messageGet(story::word::comingSoon);
+    comingSoonClose_ = texts.messageGet(story::word::close);
 }
 
 bool Storefront::sells(const StoreIds& game) const {

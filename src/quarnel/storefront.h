@@ -5,7 +5,7 @@
 
 namespace quarnel {
 
-class Host;
+class Texts;
 
 /// The store of the build's market, as the adverts, the news and the carousel all use it.
 class Storefront {
@@ -13,7 +13,7 @@ public:
     Storefront(const BuildSettings& settings, const platform::Platform& platform);
 
     /// Takes the texts of the coming-soon alert from the catalogue.
-    void updateLanguageStrings(Host& host);
+    void updateLanguageStrings(Texts& texts);
 
     [[nodiscard]] bool sells(const StoreIds& game) const;
     void openPage(const StoreIds& game);

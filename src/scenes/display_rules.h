@@ -2,6 +2,7 @@
 
 #include "core/ambience.h"
 #include "core/arrows.h"
+#include "core/kit.h"
 #include "core/view_picture.h"
 #include "scenes/performer.h"
 
@@ -22,10 +23,7 @@ struct DisplayRules {
 
     const story::Yard& yard;
     const story::Layout& layout;
-    story::GameState& state;
-    platform::Log& log;
-    core::ErrorReporter& errors;
-    const core::Redraw& redraw;
+    core::Kit kit;
     core::ViewPicture& picture;
     core::Arrows& arrows;
     core::Ambience& ambience;

@@ -6,39 +6,39 @@ namespace scenes {
 
 void TapRules::handleNormalTapEvent(platform::Point point) const {
     notes.deleteNotes();
-    const story::View* view = yard.find(state.viewGet());
+    const story::View* view = yard.find(kit.state.viewGet());
     if (camera.cameraArePicturesInProgress() || !view)
         return;
     if (!followArrow(*view, point))
         runLink(*view, point);
-    redraw.displayImages();
+    kit.redraw.displayImages();
 }
 
 bool TapRules::followArrow(const story::View& view, platform::Point point) const {
-    if (redraw.hideInterfaces)
+    if (kit.redraw.hideInterfaces)
         return false;
     for (const story::Exit& exit : view.exits) {
         if (!arrows.isHit(exit.arrow, point))
             continue;
-        state.viewSet(exit.target);
+        kit.state.viewSet(exit.target);
         if (exit.sound)
-            sound.soundFile(exit.sound->path());
+            kit.sound.soundFile(exit.sound->path());
         else
-            sound.soundClick();
+            kit.sound.soundClick();
         return true;
     }
     return false;
 }
 
 void TapRules::runLink(const story::View& view, platform::Point point) const {
-    if (const story::Link* link = layout.linkAt(view, state, point.x, point.y)) {
-        log.print(fmt::format("SCENE: link {}", link->id));
+    if (const story::Link* link = layout.linkAt(view, kit.state, point.x, point.y)) {
+        kit.log.print(fmt::format("SCENE: link {}", link->id));
         performer.run(link->actions);
     } else {
-        sound.soundMiss();
+        kit.sound.soundMiss();
     }
-    if (state.viewGet() == view.id)
-        state.viewSetLast(view.id);
+    if (kit.state.viewGet() == view.id)
+        kit.state.viewSetLast(view.id);
 }
 
 } // namespace scenes

@@ -2,6 +2,7 @@
 
 #include "aids/camera.h"
 #include "core/arrows.h"
+#include "core/kit.h"
 #include "scenes/performer.h"
 #include "story/layout.h"
 
@@ -13,10 +14,7 @@ struct TapRules {
 
     const story::Yard& yard;
     const story::Layout& layout;
-    story::GameState& state;
-    platform::Log& log;
-    core::Sound& sound;
-    core::Redraw& redraw;
+    core::Kit kit;
     core::Arrows& arrows;
     aids::Notes& notes;
     const aids::Camera& camera;

@@ -83,7 +83,7 @@ TEST(OutsideLinks, AGameThatIsNotSoldGetsAnAlertAndIsStillReported) {
 
 TEST(OutsideLinks, TheMakersPagesOpenOnYesAndAreReported) {
     ServicesRig rig(onMarket(Market::amazon));
-    rig.host.languageCode = "de";
+    rig.host.language = "de";
     for (const auto link :
          {&OutsideLinks::openSurveyAfterPrompting, &OutsideLinks::openTindermothWebsiteAfterPrompting,
           &OutsideLinks::openTindermothFacebookAfterPrompting, &OutsideLinks::openTindermothTwitterAfterPrompting,
@@ -111,9 +111,9 @@ TEST(GameIdentity, HasANameInEveryLanguageAndEdition) {
         EXPECT_THAT(gameGetName(language), testing::HasSubstr(": ")) << language;
 
     ServicesRig rig({.settings = {.fullVersion = false}});
-    EXPECT_EQ(gameGetName(rig.settings, rig.host), "Brakeloom: Torquemoor FREE");
-    rig.host.languageCode = "xx";
-    EXPECT_EQ(gameGetName(rig.settings, rig.host), "Game");
+    EXPECT_EQ(gameGetName(rig.settings, rig.host, rig.host), "Brakeloom: Torquemoor FREE");
+    rig.host.language = "xx";
+    EXPECT_EQ(gameGetName(rig.settings, rig.host, rig.host), "Game");
     EXPECT_EQ(rig.host.errors.size(), 1U);
 }
 

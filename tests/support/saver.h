@@ -14,7 +14,7 @@ struct Saver {
     core::ErrorReporter errors{platform.log, platform.dialogs, {}};
     core::Messages messages{platform.log, errors};
     core::Alerts alerts{platform.dialogs, messages};
-    core::SavedGame savedGame{state, platform.device, platform.log, errors, alerts, {}};
+    core::SavedGame savedGame{state, platform.device, platform.log, errors, alerts};
 };
 
 } // namespace support

@@ -48,7 +48,10 @@ ServicesRig::ServicesRig(const RigOptions& options)
                                                : std::make_unique<platform::CurlWeb>(timers, options.certificateFile)),
       realWorker_(realWeb_ ? std::make_unique<platform::ThreadWorker>(timers) : nullptr),
       settings(options.settings.inEffect(device.info().environment)), state(options.state),
-      services(settings, platformWithRealParts(), state, host) {
+      callHome(settings, platformWithRealParts()),
+      services(settings, platformWithRealParts(), state, callHome, host.pieces(), host) {
+    services.news.setClosedCallback([this] { ++host.newsClosings; });
+    services.carousel.setRestartCallback([this] { ++host.restarts; });
     services.languageChosen();
 }
 

@@ -8,23 +8,27 @@
 namespace support {
 
 /// Stands in for the game above the services. Message 25 reads "#25".
-class RecordingHost final : public quarnel::Host {
+class RecordingHost final : public quarnel::Texts,
+                            public quarnel::Errors,
+                            public quarnel::Sounds,
+                            public quarnel::Screen,
+                            public quarnel::Saving {
 public:
     explicit RecordingHost(platform::Audio& audio) : audio_(audio) {}
 
+    [[nodiscard]] quarnel::Host pieces() { return {*this, *this, *this, *this}; }
+
     std::string messageGet(story::MessageId id) override;
-    std::string language() const override { return languageCode; }
+    std::string languageCode() const override { return language; }
     void displayEpicErrorToNoneClients(std::string_view text) override { errors.emplace_back(text); }
     void gameSave() override { ++saves; }
-    void gameRestart() override { ++restarts; }
     void setDisableNextDisplayImages(bool disable) override { disableNextDisplayImages = disable; }
-    void newsClosedEvent() override { ++newsClosings; }
     bool soundIsMuted() const override { return isMuted; }
     platform::AudioClipPointer soundLoad(std::string_view path) override { return audio_.load(path); }
     platform::AudioClipPointer soundStream(std::string_view path) override { return audio_.stream(path); }
     std::optional<int> playLoadedFile(const platform::AudioClipPointer& clip, platform::Repeat repeat) override;
 
-    std::string languageCode = "en";
+    std::string language = "en";
     /// Texts that are to read otherwise.
     std::map<story::MessageId, std::string> messages;
     bool isMuted = false;
@@ -75,6 +79,7 @@ public:
     quarnel::BuildSettings settings;
     story::GameState state;
     RecordingHost host{audio};
+    quarnel::CallHome callHome;
     quarnel::Services services;
 
 private:

@@ -32,9 +32,9 @@ std::size_t byteSum(std::string_view text) {
 
 } // namespace
 
-CallHome::CallHome(const BuildSettings& settings, const platform::Platform& platform, ServerUpdateFunction serverUpdate)
+CallHome::CallHome(const BuildSettings& settings, const platform::Platform& platform)
     : settings_(settings), log_(platform.log), clock_(platform.clock), device_(platform.device), web_(platform.web),
-      serverUpdate_(std::move(serverUpdate)), later_(platform.timers) {
+      later_(platform.timers) {
     if (settings_.features.useBackbone && platform.nativeEvents.isOnPhone()) {
         windowsUniqueID_ = urlEscape(platform.nativeEvents.dispatch("Native_GetWindowsLiveAnonymousID"));
         log_.print("BACKBONE: Windows ANID is " + *windowsUniqueID_);
@@ -107,7 +107,8 @@ void CallHome::tindermothServerResponseOrError(const std::optional<std::string>&
         logRefusal("Server configs missing critical NEW_SERVER_CONFIG value.. not taking it.");
     } else {
         log_.print("BACKBONE: Call home worked and we received new configs.");
-        serverUpdate_(valueOf(pairs, config::version), *reply);
+        if (serverUpdate_)
+            serverUpdate_(valueOf(pairs, config::version), *reply);
     }
 }
 

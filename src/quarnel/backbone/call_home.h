@@ -18,7 +18,10 @@ public:
     /// Gets the version that a reply claims, and the whole reply. Neither has been checked.
     using ServerUpdateFunction = std::function<void(const std::string& version, const std::string& text)>;
 
-    CallHome(const BuildSettings& settings, const platform::Platform& platform, ServerUpdateFunction serverUpdate);
+    CallHome(const BuildSettings& settings, const platform::Platform& platform);
+
+    /// Where the configurations that replies bring go.
+    void setServerUpdate(ServerUpdateFunction serverUpdate) { serverUpdate_ = std::move(serverUpdate); }
 
     /// Every report carries these two.
     void setLanguage(std::string language) { language_ = std::move(language); }

@@ -27,10 +27,13 @@ constexpr auto testModeTitle = "TESTCONFIGMODE";
 } // namespace
 
 ServerConfig::ServerConfig(const BuildSettings& settings, const platform::Platform& platform, story::GameState& state,
-                           Host& host, CallHome& callHome, Packages& packages, News& news, Carousel& carousel)
-    : settings_(settings), log_(platform.log), dialogs_(platform.dialogs), state_(state), host_(host),
+                           Saving& saving, CallHome& callHome, Packages& packages, News& news, Carousel& carousel)
+    : settings_(settings), log_(platform.log), dialogs_(platform.dialogs), state_(state), saving_(saving),
       callHome_(callHome), packages_(packages), news_(news), carousel_(carousel),
-      keyGeneration_(settings.server, platform.log, packages), later_(platform.timers) {}
+      keyGeneration_(settings.server, platform.log, packages), later_(platform.timers) {
+    callHome_.setServerUpdate(
+        [this](const std::string& version, const std::string& text) { processFreshConfig(version, text); });
+}
 
 void ServerConfig::processServerConfigInDatabase() {
     if (!settings_.features.useBackbone)
@@ -104,7 +107,7 @@ void ServerConfig::apply(const ConfigPairs& pairs, std::string text) {
     }
     if (settings_.features.useCarousel)
         applyCarousel(pairs);
-    host_.gameSave();
+    saving_.gameSave();
 }
 
 void ServerConfig::applyNews(const ConfigPairs& pairs) {

@@ -15,16 +15,16 @@ namespace quarnel {
 
 class CallHome;
 class Carousel;
-class Host;
 class News;
+class Saving;
 
 /// What the maker's server may steer: the news package, the time between two popups, and the carousel's package.
 /// A valid configuration is kept with the saved game and applied again at every start. An invalid one changes nothing.
 /// The latest valid one decides: a package that an earlier one is still fetching is kept on file, but not used.
 class ServerConfig {
 public:
-    ServerConfig(const BuildSettings& settings, const platform::Platform& platform, story::GameState& state, Host& host,
-                 CallHome& callHome, Packages& packages, News& news, Carousel& carousel);
+    ServerConfig(const BuildSettings& settings, const platform::Platform& platform, story::GameState& state,
+                 Saving& saving, CallHome& callHome, Packages& packages, News& news, Carousel& carousel);
 
     /// Checks and applies the stored configuration. Called once, after the saved game is loaded.
     void processServerConfigInDatabase();
@@ -47,7 +47,7 @@ private:
     platform::Log& log_;
     platform::Dialogs& dialogs_;
     story::GameState& state_;
-    Host& host_;
+    Saving& saving_;
     CallHome& callHome_;
     Packages& packages_;
     News& news_;

@@ -58,8 +58,8 @@ void shuffle(std::vector<platform::XmlNode>& entries, const platform::Clock& clo
 
 } // namespace
 
-Carousel::Carousel(const BuildSettings& settings, const platform::Platform& platform, Host& host, CallHome& callHome,
-                   Packages& packages, Storefront& storefront, OutsideLinks& links, Ads& ads)
+Carousel::Carousel(const BuildSettings& settings, const platform::Platform& platform, const Host& host,
+                   CallHome& callHome, Packages& packages, Storefront& storefront, OutsideLinks& links, Ads& ads)
     : settings_(settings), platform_(platform), host_(host), callHome_(callHome), packages_(packages),
       storefront_(storefront), links_(links), ads_(ads) {}
 
@@ -84,7 +84,7 @@ void Carousel::setupCarouselInitial() {
             package_ = defaultCarouselName;
     };
     const auto onFailure = [this](std::string_view reason) {
-        host_.displayEpicErrorToNoneClients(
+        host_.errors.displayEpicErrorToNoneClients(
             fmt::format("Error: the DEFAULT CAROUSEL HAS ERROR IN it. Very, very bad. issue: {}", reason));
     };
     packages_.uncompressLocalContent(std::string(defaultCarouselName), onSuccess, onFailure);
@@ -94,28 +94,28 @@ void Carousel::carouselUpdateLanguageStrings() {
     if (!settings_.features.useCarousel)
         return;
     const EndPopupContent endPopup = endPopupOf(settings_);
-    language_ = host_.language();
-    texts_ = {.title = host_.messageGet(109),
-              .tapForInfo = host_.messageGet(118),
-              .facebook = host_.messageGet(110),
-              .restart = host_.messageGet(story::word::restart),
-              .exit = host_.messageGet(111),
-              .getFull = host_.messageGet(112),
-              .getLite = host_.messageGet(113),
-              .playNextPart = host_.messageGet(114),
-              .readNextPart = host_.messageGet(115),
-              .previousGame = host_.messageGet(116),
-              .nextGame = host_.messageGet(117),
-              .endTitle = host_.messageGet(endPopup.title),
-              .endMessage = host_.messageGet(endPopup.message),
-              .endButton1 = host_.messageGet(endPopup.button1),
-              .endButton2 = host_.messageGet(endPopup.button2),
-              .moreGames = host_.messageGet(106)};
+    language_ = host_.texts.languageCode();
+    texts_ = {.title = host_.texts.messageGet(109),
+              .tapForInfo = host_.texts.messageGet(118),
+              .facebook = host_.texts.messageGet(110),
+              .restart = host_.texts.messageGet(story::word::restart),
+              .exit = host_.texts.messageGet(111),
+              .getFull = host_.texts.messageGet(112),
+              .getLite = host_.texts.messageGet(113),
+              .playNextPart = host_.texts.messageGet(114),
+              .readNextPart = host_.texts.messageGet(115),
+              .previousGame = host_.texts.messageGet(116),
+              .nextGame = host_.texts.messageGet(117),
+              .endTitle = host_.texts.messageGet(endPopup.title),
+              .endMessage = host_.texts.messageGet(endPopup.message),
+              .endButton1 = host_.texts.messageGet(endPopup.button1),
+              .endButton2 = host_.texts.messageGet(endPopup.button2),
+              .moreGames = host_.texts.messageGet(106)};
 }
 
 void Carousel::ensureCarouselMuteSynced() {
     if (settings_.features.useCarousel)
-        isGameMuted_ = host_.soundIsMuted();
+        isGameMuted_ = host_.sounds.soundIsMuted();
 }
 
 void Carousel::carouselShowEnding() {
@@ -130,7 +130,7 @@ void Carousel::show(CarouselPurpose purpose, std::string_view showcaseCode) {
     if (!settings_.features.useCarousel)
         return;
     ads_.adsDisableLastResortAdTimer();
-    host_.setDisableNextDisplayImages(drawCarousel(purpose, showcaseCode));
+    host_.screen.setDisableNextDisplayImages(drawCarousel(purpose, showcaseCode));
 }
 
 bool Carousel::drawCarousel(CarouselPurpose purpose, std::string_view showcaseCode) {
@@ -199,8 +199,8 @@ void Carousel::leave(CarouselPurpose purpose) {
     const bool restarts = purpose == CarouselPurpose::ending;
     platform_.log.print(restarts ? "CAROUSEL: Restart game selected." : "CAROUSEL: Exit Carousel selected.");
     stopCarousel();
-    if (restarts)
-        host_.gameRestart();
+    if (restarts && restart_)
+        restart_();
 }
 
 void Carousel::loadVersionGeneric(const CarouselGame& game, Edition edition) {
@@ -222,9 +222,9 @@ void Carousel::playSound(std::string_view path) {
     if (isGameMuted_)
         return;
     if (!sounds_.contains(path))
-        sounds_[path] = host_.soundLoad(path);
+        sounds_[path] = host_.sounds.soundLoad(path);
     if (const platform::AudioClipPointer& sound = sounds_[path])
-        host_.playLoadedFile(sound, platform::Repeat::once);
+        host_.sounds.playLoadedFile(sound, platform::Repeat::once);
 }
 
 } // namespace quarnel

@@ -4,6 +4,7 @@
 #include "platform/platform.h"
 #include "quarnel/build_settings.h"
 #include "quarnel/carousel/carousel_texts.h"
+#include "quarnel/host.h"
 
 #include <functional>
 #include <map>
@@ -13,7 +14,6 @@ namespace quarnel {
 class Ads;
 class CallHome;
 class CarouselScreen;
-class Host;
 class OutsideLinks;
 class Packages;
 class Storefront;
@@ -26,7 +26,7 @@ enum class Edition;
 /// buttons do; `CarouselScreen` shows them.
 class Carousel {
 public:
-    Carousel(const BuildSettings& settings, const platform::Platform& platform, Host& host, CallHome& callHome,
+    Carousel(const BuildSettings& settings, const platform::Platform& platform, const Host& host, CallHome& callHome,
              Packages& packages, Storefront& storefront, OutsideLinks& links, Ads& ads);
     ~Carousel();
 
@@ -36,6 +36,8 @@ public:
     void setPackage(std::string name) { package_ = std::move(name); }
     /// Gives the end popup's More button something to do besides closing it: an advert network's list of games.
     void setMoreGamesCallback(std::function<void()> callback) { moreGames_ = std::move(callback); }
+    /// What the end screen's restart button does, once the carousel is closed.
+    void setRestartCallback(std::function<void()> callback) { restart_ = std::move(callback); }
     void carouselUpdateLanguageStrings();
     void ensureCarouselMuteSynced();
 
@@ -61,7 +63,7 @@ private:
 
     const BuildSettings& settings_;
     platform::Platform platform_;
-    Host& host_;
+    Host host_;
     CallHome& callHome_;
     Packages& packages_;
     Storefront& storefront_;
@@ -72,6 +74,7 @@ private:
     std::string language_ = "en";
     CarouselTexts texts_;
     std::function<void()> moreGames_;
+    std::function<void()> restart_;
     bool isGameMuted_ = false;
     std::map<std::string_view, platform::AudioClipPointer> sounds_;
     std::unique_ptr<CarouselScreen> screen_;

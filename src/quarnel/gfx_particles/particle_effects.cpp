@@ -30,10 +30,10 @@ bool isWeather(const EffectRow& row) {
 } // namespace
 
 ParticleEffects::ParticleEffects(const Features& features, const platform::Platform& platform,
-                                 const story::GameState& state, Host& host, const Weather& weather,
+                                 const story::GameState& state, Sounds& sounds, const Weather& weather,
                                  std::vector<EffectRow> rows)
     : features_(features), log_(platform.log), stage_(platform.stage), audio_(platform.audio), state_(state),
-      host_(host), weather_(weather),
+      sounds_(sounds), weather_(weather),
       particles_(std::make_unique<platform::Particles>(platform.stage, platform.device, platform.log)) {
     if (!features_.useParticleEffects)
         return;
@@ -96,13 +96,13 @@ void ParticleEffects::createInstance(Row& row, const std::string& key) {
     if (isWeather(config)) {
         weatherLayer_.insert(group);
         if (!preset->sound.empty())
-            instance.sound = host_.soundStream(preset->sound);
+            instance.sound = sounds_.soundStream(preset->sound);
     } else {
         pose.position = config.position.value_or(pose.position);
         group.setAlpha(config.alpha);
         effectLayer_.insert(group);
         if (!preset->sound.empty() && !config.muted)
-            instance.sound = host_.soundLoad(preset->sound);
+            instance.sound = sounds_.soundLoad(preset->sound);
     }
     if (ownGroup)
         (isWeather(config) ? weatherLayer_ : effectLayer_).adopt(std::move(ownGroup));
@@ -127,13 +127,13 @@ void ParticleEffects::updateEffect(Row& row, bool shouldRun) {
     if (!setRunning(key, *instance.emitter, shouldRun))
         return;
     if (shouldRun && instance.sound)
-        row.soundChannel = host_.playLoadedFile(instance.sound, platform::Repeat::forever);
+        row.soundChannel = sounds_.playLoadedFile(instance.sound, platform::Repeat::forever);
     else if (const auto channel = std::exchange(row.soundChannel, std::nullopt))
         audio_.fadeOut(*channel, soundFadeTime);
 }
 
 void ParticleEffects::updateWeather(Row& row, bool shouldRun) {
-    if (shouldRun && !host_.soundIsMuted()) {
+    if (shouldRun && !sounds_.soundIsMuted()) {
         startWeatherSound(row);
     } else {
         log_.print("TURNING WEATHER AUDIO OFF");
@@ -154,7 +154,7 @@ void ParticleEffects::startWeatherSound(Row& row) {
 
     log_.print("THIS SHOULD BE ON isCurrentWeather " + key);
     if (current->second.sound && row.soundingKey != key) {
-        row.soundChannel = host_.playLoadedFile(current->second.sound, platform::Repeat::forever);
+        row.soundChannel = sounds_.playLoadedFile(current->second.sound, platform::Repeat::forever);
         row.soundingKey = key;
     }
 }

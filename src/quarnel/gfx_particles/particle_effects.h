@@ -18,7 +18,7 @@ class GameState;
 
 namespace quarnel {
 
-class Host;
+class Sounds;
 class Weather;
 struct Features;
 
@@ -29,7 +29,7 @@ enum class StopAll { no, yes };
 class ParticleEffects {
 public:
     ParticleEffects(const Features& features, const platform::Platform& platform, const story::GameState& state,
-                    Host& host, const Weather& weather, std::vector<EffectRow> rows = particleFXConfigs());
+                    Sounds& sounds, const Weather& weather, std::vector<EffectRow> rows = particleFXConfigs());
     ~ParticleEffects();
 
     /// Called at every drawing of a view, after its overlays and before its arrows.
@@ -67,7 +67,7 @@ private:
     platform::Stage& stage_;
     platform::Audio& audio_;
     const story::GameState& state_;
-    Host& host_;
+    Sounds& sounds_;
     const Weather& weather_;
     platform::DisplayObject effectLayer_;
     platform::DisplayObject weatherLayer_;

@@ -25,8 +25,8 @@ void Weather::weatherOn() {
         return;
     state_.set(TextFlag::_weatherCurrentConditions, state_.get(TextFlag::_weatherLastKnownConditions));
     if (!weatherIsOn())
-        host_.displayEpicErrorToNoneClients("ERROR: quarnel.weatherOn was called but we don't have a weather pattern "
-                                            "set :( ... not a big deal but no weather will be used");
+        errors_.displayEpicErrorToNoneClients("ERROR: quarnel.weatherOn was called but we don't have a weather pattern "
+                                              "set :( ... not a big deal but no weather will be used");
 }
 
 } // namespace quarnel

@@ -9,14 +9,14 @@ class GameState;
 
 namespace quarnel {
 
-class Host;
+class Errors;
 struct Features;
 
 /// The weather, which is two flags of the saved game. It shows from the next redraw on, in the views of a weather row.
 class Weather {
 public:
-    Weather(const Features& features, story::GameState& state, Host& host)
-        : features_(features), state_(state), host_(host) {}
+    Weather(const Features& features, story::GameState& state, Errors& errors)
+        : features_(features), state_(state), errors_(errors) {}
 
     /// "raining", "snowing", or empty for none.
     [[nodiscard]] std::string weatherCurrent() const;
@@ -32,7 +32,7 @@ public:
 private:
     const Features& features_;
     story::GameState& state_;
-    Host& host_;
+    Errors& errors_;
 };
 
 } // namespace quarnel

@@ -45,16 +45,16 @@ bool isSurveyLink(std::string_view link, const LinkSettings& links) {
 
 } // namespace
 
-News::News(const BuildSettings& settings, const platform::Platform& platform, story::GameState& state, Host& host,
-           CallHome& callHome, Packages& packages, Storefront& storefront)
+News::News(const BuildSettings& settings, const platform::Platform& platform, story::GameState& state, Texts& texts,
+           Screen& screen, CallHome& callHome, Packages& packages, Storefront& storefront)
     : settings_(settings), log_(platform.log), clock_(platform.clock), stage_(platform.stage), device_(platform.device),
-      outside_(platform.outside), state_(state), host_(host), callHome_(callHome), packages_(packages),
-      storefront_(storefront), later_(platform.timers) {}
+      outside_(platform.outside), state_(state), texts_(texts), screen_(screen), callHome_(callHome),
+      packages_(packages), storefront_(storefront), later_(platform.timers) {}
 
 News::~News() = default;
 
 void News::newsUpdateLanguageStrings() {
-    language_ = host_.language();
+    language_ = texts_.languageCode();
 }
 
 void News::newsShowIfEnoughTimeHasPassed() {
@@ -87,7 +87,7 @@ void News::newsShowNow() {
     const bool hasNews = doWeHaveNewsToShow();
     log_.print(hasNews ? fmt::format("NEWS: Force news now @ index {} ", state_.get(NumberFlag::_newsNextIndex))
                        : "NEWS: I don't have news to force up!");
-    host_.setDisableNextDisplayImages(hasNews && renderNews());
+    screen_.setDisableNextDisplayImages(hasNews && renderNews());
 }
 
 bool News::newsIsShowingOnScreen() const {
@@ -167,7 +167,8 @@ void News::handleTapEventImage(const NewsEntry& entry) {
 void News::stopNews() {
     popup_.reset();
     later_.after(lingerAfterClosing, [this] { isDisplayed_ = false; });
-    host_.newsClosedEvent();
+    if (closed_)
+        closed_();
 }
 
 } // namespace quarnel

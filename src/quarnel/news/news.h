@@ -13,18 +13,22 @@ class GameState;
 namespace quarnel {
 
 class CallHome;
-class Host;
 class NewsPopup;
 class Packages;
+class Screen;
 class Storefront;
+class Texts;
 struct NewsEntry;
 
 /// Shows the entries of the maker's news package in turn, one to a popup, leaving out news of this very game.
 class News {
 public:
-    News(const BuildSettings& settings, const platform::Platform& platform, story::GameState& state, Host& host,
-         CallHome& callHome, Packages& packages, Storefront& storefront);
+    News(const BuildSettings& settings, const platform::Platform& platform, story::GameState& state, Texts& texts,
+         Screen& screen, CallHome& callHome, Packages& packages, Storefront& storefront);
     ~News();
+
+    /// Is told each time the popup has been closed.
+    void setClosedCallback(std::function<void()> callback) { closed_ = std::move(callback); }
 
     /// A popup that is already up stays as it is.
     void setPackage(std::string name) { package_ = std::move(name); }
@@ -53,10 +57,12 @@ private:
     platform::Device& device_;
     platform::Outside& outside_;
     story::GameState& state_;
-    Host& host_;
+    Texts& texts_;
+    Screen& screen_;
     CallHome& callHome_;
     Packages& packages_;
     Storefront& storefront_;
+    std::function<void()> closed_;
 
     std::string package_;
     std::int64_t newsSecondsInBetween_ = 30;

@@ -15,7 +15,7 @@ TEST(CallHome, SendsThirteenFieldsInTheOrderAndEscapingThatTheServerReliesOn) {
     options.platform.device.localeLanguage = "pt-BR";
     ServicesRig rig(options);
     writeFile(rig.device.documentsFolder() / "device.id", "abcdef0123456789abcdef0123456789");
-    rig.host.languageCode = "de";
+    rig.host.language = "de";
     rig.services.languageChosen();
     rig.device.nextRandoms = {11, 22};
 

@@ -81,7 +81,7 @@ TEST(News, IsLaidOutInItsPicturesPixelsInThePlayersLanguage) {
     NewsRig rig(titled("Hello", R"(<title lang="de">Hallo</title><title lang="en">Again</title>
         <description lang="fr">Texte</description><description lang="en">Text</description>
         <descripstyle x="-200" y="200" width="1000" height="300" fontsize="40" red="0" green="0" blue="0"/>)"));
-    rig.host.languageCode = "de";
+    rig.host.language = "de";
     rig.services.languageChosen();
     rig.offer();
 
