@@ -58,7 +58,7 @@ Colour groundOf(WayTo area) {
     case WayTo::Train: return blue;
     case WayTo::FallenTower: return olive;
     case WayTo::VisitorsGate: return mint;
-    case WayTo::Courtyard: return teal;
+    case WayTo::Courtyard: return pink;
     case WayTo::Bus: return maroon.lighter(0.1);
     case WayTo::Trailer: return green;
     case WayTo::ParkingLot: return pine;
@@ -144,11 +144,12 @@ void drawWayPictogram(Canvas& board, WayTo area) {
             .line({{78, 56}, {58, 62}}, 4, black);
         break;
     case WayTo::Courtyard:
-        board.box({16, 56}, {46, 30}, cream, 2).polygon(curved({{12, 56}, {39, 22}, {66, 56}}), cream);
+        board.box({16, 56}, {46, 30}, teal.darker(0.25), 2)
+            .polygon(curved({{12, 56}, {39, 22}, {66, 56}}), teal.darker(0.25));
         board.disc({39, 18}, 4, brass).box({32, 68}, {14, 18}, black, 6);
-        board.line({{76, 86}, {76, 40}}, 4, cream)
-            .line({{88, 86}, {88, 40}}, 4, cream)
-            .box({70, 20}, {24, 22}, cream, 4);
+        board.line({{76, 86}, {76, 40}}, 4, teal.darker(0.25))
+            .line({{88, 86}, {88, 40}}, 4, teal.darker(0.25))
+            .box({70, 20}, {24, 22}, teal.darker(0.25), 4);
         break;
     case WayTo::Bus:
         board.box({10, 30}, {80, 44}, orange, 8).box({16, 36}, {60, 16}, cream, 2).box({78, 36}, {8, 26}, cream, 2);

@@ -79,14 +79,6 @@ Model barbecue() {
     return hearth;
 }
 
-Model parkingSign() {
-    Canvas face(100, 100);
-    face.box({0, 0}, {100, 100}, palette::blue, 12).frame({6, 6}, {88, 88}, 4, palette::white, 8);
-    face.polygon({{16, 66}, {16, 52}, {28, 48}, {36, 32}, {64, 32}, {74, 48}, {84, 52}, {84, 66}}, palette::white);
-    face.disc({32, 68}, 9, palette::black).disc({68, 68}, 9, palette::black).box({39, 37}, {23, 11}, palette::blue);
-    return panel(face, 0.75);
-}
-
 } // namespace
 
 Transform gateSite() {
@@ -106,7 +98,7 @@ Model gatehouse() {
         gate.add(fitting::roundLamp(0.15)).at(x, 3.55 - 0.1 * x * x, 0.05);
     }
     gate.add(crest(1.05)).at(0, 3.55, 0.08);
-    gate.add(warningBoard(Warning::Rabbit)).scale(0.8).roll(4).at(-0.9, 1.55, 0.06);
+    gate.add(wayBoard(WayTo::VisitorsGate)).scale(0.8).roll(4).at(-0.9, 1.55, 0.06);
     gate.add(bunting({-2.2, 2.85, 0.1}, {2.2, 2.85, 0.1}, 0.25));
     gate.add(barrelOfFlowers(palette::pink, 1)).at(-2.6, 0, 0.9).named("left barrel");
     gate.add(barrel(palette::orange)).at(-3.25, 0, 0.7).named("left barrel");
@@ -170,7 +162,7 @@ Model cargoExit() {
     way.add(plankDeck({1.9, landing, 2.4})).at(0, 0, -2);
     way.addPair(box({0.16, 3.7, 0.16}, beams).at(0.95, 0, -0.85));
     way.add(box({2.5, 0.22, 0.2}, material::hazard())).at(0, 3.5, -0.85);
-    way.add(parkingSign()).roll(-4).at(0, 3.55, -0.72);
+    way.add(wayBoard(WayTo::ParkingLot)).scale(1.1).roll(-4).at(0, 3.55, -0.72);
     way.add(fitting::chain({{0.55, 3.5, -0.85}, {0.55, 2.9, -0.85}}));
     way.add(fitting::hook()).at(0.55, 2.9, -0.85);
     way.add(crate({0.5, 0.45, 0.5})).turn(12).at(-0.55, landing, -1.6);

@@ -225,6 +225,7 @@ void lane(Stage& stage) {
     arrow.polygon({{30, 0}, {60, 50}, {40, 50}, {40, 120}, {20, 120}, {20, 50}, {0, 50}}, palette::cream).weather(0.2);
     stage.put(decal(arrow, 1.2).tilt(-90), {700, 620});
     stage.put(stickerSign(1).scale(1.15).turn(-15), {1085, 680});
+    stage.put(waySign(WayTo::StartLine, 1).scale(1.3).turn(-12), {585, 580});
     stage.put(barrel(palette::green), {200, 590});
     stage.put(puddle(2, 2), {470, 650});
     stage.put(strawBale(1).turn(20), {930, 560});

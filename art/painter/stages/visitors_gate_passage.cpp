@@ -53,7 +53,7 @@ Model gateway() {
     gate.addPair(stormLantern(palette::red, 0).scale(1.3).at(1.93, 2.05, 0.24));
     gate.add(stringLights({-1.9, 2.95, 0.17}, {-0.55, 2.9, 0.17}, 0.25));
     gate.add(stringLights({0.55, 2.9, 0.17}, {1.9, 2.95, 0.17}, 0.25));
-    gate.add(warningBoard(Warning::Rabbit)).scale(0.7).roll(6).at(0.75, 0.85, 0.085);
+    gate.add(wayBoard(WayTo::Courtyard)).scale(0.8).roll(6).at(0.75, 0.85, 0.085);
     // A microwave on a post takes the mail.
     gate.add(box({0.09, 1.1, 0.09}, timber)).at(2.35, 0, 0.55);
     gate.add(microwave(palette::pink)).turn(-15).at(2.35, 1.1, 0.55);
