@@ -158,11 +158,14 @@ void passage(Stage& stage) {
         if (shown)
             stage.add(itemModel(item).sized(0.55).shadowless()).at(stage.point(foot) + Vec3{0, height, 0});
     };
-    atop(stage.shows(8906), Item::tabletMount, {590, 432}, 1.33);
+    // The tablet mount stands in the soil before the hutches, as the hutch yard shows it; the parts on the wagon and
+    // in the wall hutches' window are out of sight from here.
+    if (stage.shows(8906))
+        stage.add(itemModel(Item::tabletMount).sized(0.5).shadowless()).roll(-14).tilt(-12).at(stage.point({606, 446}));
     atop(stage.shows(13458), Item::lightsHeadlightsRadu, {730, 425}, 1.33);
-    atop(stage.shows(13459), Item::stencilKit, {750, 478}, 0.38);
-    atop(stage.shows(13457), Item::lightsFogLamps, {575, 472}, 0.38);
-    stage.excuse(8908, "It goes with the winch, and fog lamps that went with it would look as if they had been taken");
+    stage.excuse(13459, "The stencil kit lies in the wall hutches' window, which the passage does not see");
+    stage.excuse(13457, "The fog lamps are on the wagon, which the passage does not see");
+    stage.excuse(8908, "It goes with the winch, and the fog lamps are on the wagon, out of sight");
     if (stage.shows(8909))
         stage.put(itemModel(Item::chassisComplete).sized(3).shadowless().turn(12), {655, 480});
     if (stage.shows(8910))
