@@ -109,8 +109,11 @@ void gateSide(Stage& stage) {
                       : stage.shows(8900) ? Flag::removedTires
                                           : Flag::phaseCarFixed;
     stage.add(sorting::onLift(projectCar(carAfter(step), {}, {CarPart::Antenna}))).at(lift);
-    if (step != Flag::phaseCarFixed)
+    if (step != Flag::phaseCarFixed) {
         stage.add(tireStack(4, 1)).at(lift + Vec3{-1.2, 0, 3.4});
+        // The forklift waits beyond the lift from the time the wheels are off, where the lift's own view has it.
+        stage.add(forkliftTruck(0.3)).turn(62).at(lift + Vec3{-2.75, 0, -8.4});
+    }
     if (step == Flag::removedChassis)
         stage.add(carPart(carAt(CarStage::Gutted), CarPart::Chassis).grounded()).turn(95).at(lift + Vec3{1.3, 0, 4.2});
 }
