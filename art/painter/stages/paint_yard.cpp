@@ -109,8 +109,11 @@ void gateSide(Stage& stage) {
                       : stage.shows(8900) ? Flag::removedTires
                                           : Flag::phaseCarFixed;
     stage.add(sorting::onLift(projectCar(carAfter(step), {}, {CarPart::Antenna}))).at(lift);
-    if (step != Flag::phaseCarFixed)
+    if (step != Flag::phaseCarFixed) {
         stage.add(tireStack(4, 1)).at(lift + Vec3{-1.2, 0, 3.4});
+        // The forklift waits beyond the lift from the time the wheels are off, where the lift's own view has it.
+        stage.add(forkliftTruck(0.3)).turn(62).at(lift + Vec3{-2.75, 0, -8.4});
+    }
     if (step == Flag::removedChassis)
         stage.add(carPart(carAt(CarStage::Gutted), CarPart::Chassis).grounded()).turn(95).at(lift + Vec3{1.3, 0, 4.2});
 }
@@ -158,11 +161,14 @@ void passage(Stage& stage) {
         if (shown)
             stage.add(itemModel(item).sized(0.55).shadowless()).at(stage.point(foot) + Vec3{0, height, 0});
     };
-    atop(stage.shows(8906), Item::tabletMount, {590, 432}, 1.33);
+    // The tablet mount stands in the soil before the hutches, as the hutch yard shows it; the parts on the wagon and
+    // in the wall hutches' window are out of sight from here.
+    if (stage.shows(8906))
+        stage.add(itemModel(Item::tabletMount).sized(0.5).shadowless()).roll(-14).tilt(-12).at(stage.point({606, 446}));
     atop(stage.shows(13458), Item::lightsHeadlightsRadu, {730, 425}, 1.33);
-    atop(stage.shows(13459), Item::stencilKit, {750, 478}, 0.38);
-    atop(stage.shows(13457), Item::lightsFogLamps, {575, 472}, 0.38);
-    stage.excuse(8908, "It goes with the winch, and fog lamps that went with it would look as if they had been taken");
+    stage.excuse(13459, "The stencil kit lies in the wall hutches' window, which the passage does not see");
+    stage.excuse(13457, "The fog lamps are on the wagon, which the passage does not see");
+    stage.excuse(8908, "It goes with the winch, and the fog lamps are on the wagon, out of sight");
     if (stage.shows(8909))
         stage.put(itemModel(Item::chassisComplete).sized(3).shadowless().turn(12), {655, 480});
     if (stage.shows(8910))

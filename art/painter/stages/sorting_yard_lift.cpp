@@ -15,6 +15,7 @@
 #include "props/workshop.h"
 #include "props/wreck.h"
 #include "stages/glimpse.h"
+#include "stages/paint_yard.h"
 
 // The lift, and the three places where Wren strips the car on it.
 namespace painter {
@@ -110,6 +111,15 @@ void lift(Stage& stage) {
                   {478, 256}, on::depth(7.4));
     if (state.get(Flag::removedTires))
         stage.add(forkliftTruck(0.3).shadowless()).turn(62).at(-2.75, 0, -8.4).subject(5996);
+    // A lit lamp hangs from the sill, over Wren's creeper on the floor: the way to the underside, which is the car's
+    // lower edge and what hangs under it.
+    stage.add(painting::underCarWork(carRise + car::frontJackPoint.y))
+        .turn(90)
+        .turn(liftTurn)
+        .at(liftFoot + Vec3{0, 0, -1.3});
+    stage.subject(5986, "creeper");
+    stage.subject(5986, carPartName(CarPart::Body));
+    stage.subject(5986, carPartName(CarPart::Chassis));
 }
 
 /// What years under the pines left on the roof: dust in the dips, a drift of needles and a few dead leaves.
