@@ -4,6 +4,7 @@
 #include "support/package_files.h"
 #include "support/services_rig.h"
 
+#include <fmt/core.h>
 #include <gmock/gmock.h>
 
 namespace quarnel {
@@ -183,10 +184,8 @@ TEST(Carousel, TheOlderAssetSetHasItsOwnFilesAndAListThatNeedsNoUnpacking) {
 TEST(Carousel, AnEndScreenOfAsManyGamesAsAnIndexHoldsGoesFasterThanItCame) {
     constexpr int games = 15000;
     std::string entries;
-    for (int number = 0; number < games; ++number) {
-        const std::string name = std::to_string(number);
-        entries += "<game><img>" + name + ".png</img><shortcode>" + name + "</shortcode></game>";
-    }
+    for (int number = 0; number < games; ++number)
+        entries += fmt::format("<game><img>{0}.png</img><shortcode>{0}</shortcode></game>", number);
     ASSERT_LT(entries.size(), 1U << 20U) << "the most that an index holds";
     CarouselRig rig(entries);
     const std::string icon = pngOfSize(500, 300);
