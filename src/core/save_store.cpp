@@ -10,7 +10,6 @@
 namespace core {
 namespace {
 
-constexpr const char* gameVersion = "8.0";
 constexpr int waitForLockMilliseconds = 100;
 
 constexpr const char* createTable = "CREATE TABLE IF NOT EXISTS flags (flagKey TEXT NOT NULL UNIQUE, flagValue TEXT, "
@@ -175,7 +174,7 @@ bool SaveStore::saveKeyValue(const std::string& key, const StoredValue& value, S
         .bind(":f_key", key)
         .bind(":f_value", text)
         .bind(":f_type", codeOf(type))
-        .bind(":f_gameversion", gameVersion)
+        .bind(":f_gameversion", std::string(quarnel::gameVersion))
         .bind(":f_gameshortcode", std::string(quarnel::gameGetShortcode()))
         .step();
     return true;

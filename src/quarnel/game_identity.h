@@ -9,8 +9,14 @@ class Errors;
 class Texts;
 struct BuildSettings;
 
+/// The game's version, which every row of the save file records. Players and the maker's server see its major number.
+inline constexpr std::string_view gameVersion = "8.0";
+
 [[nodiscard]] constexpr int gameGetVersion() {
-    return 8;
+    int major = 0;
+    for (const char digit : gameVersion.substr(0, gameVersion.find('.')))
+        major = major * 10 + (digit - '0');
+    return major;
 }
 
 [[nodiscard]] constexpr std::string_view gameGetShortcode() {
