@@ -3,19 +3,12 @@
 namespace core {
 namespace {
 
-struct AmbienceRow {
-    story::ViewId firstView;
-    story::ViewId lastView;
-    std::string_view soundFile;
-    float volume;
-};
-
 constexpr std::string_view birds = "gameaudio/forestambiencebirds.mp3";
 constexpr std::string_view vent = "gameaudio/vent3.mp3";
 constexpr std::string_view guitar = "gameaudio/countryguitar.mp3";
 
-// The first row that holds a view counts. Inside the car and at the end of the game it is quiet.
-constexpr auto envSoundsConfigs = std::to_array<AmbienceRow>({
+// Inside the car and at the end of the game it is quiet.
+constexpr auto rows = std::to_array<AmbienceRow>({
     {1504, 1505, vent, 0.2F},    // the hazard shed
     {1509, 1509, guitar, 1},     // where the bus's music comes from
     {1507, 1511, guitar, 0.6F},  // the rear of the bus
@@ -31,11 +24,15 @@ constexpr platform::Milliseconds fadeTime{200};
 
 } // namespace
 
+std::span<const AmbienceRow> envSoundsConfigs() {
+    return rows;
+}
+
 void Ambience::soundPlayEnvironmental() {
     if (cutScenes_.cutScenesIsPlaying())
         return;
     const story::ViewId view = state_.viewGet();
-    for (const AmbienceRow& row : envSoundsConfigs)
+    for (const AmbienceRow& row : envSoundsConfigs())
         if (view >= row.firstView && view <= row.lastView)
             return sound_.soundBackgroundMusic(row.soundFile, row.volume);
     sound_.soundBackgroundMusicFadeOut(fadeTime);

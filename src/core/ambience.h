@@ -3,7 +3,20 @@
 #include "core/cut_scenes.h"
 #include "core/sound.h"
 
+#include <span>
+
 namespace core {
+
+/// The views from the first to the last play the sound.
+struct AmbienceRow {
+    story::ViewId firstView;
+    story::ViewId lastView;
+    std::string_view soundFile;
+    float volume;
+};
+
+/// The first row that holds a view counts. A view that no row holds is quiet.
+[[nodiscard]] std::span<const AmbienceRow> envSoundsConfigs();
 
 /// The loop that is heard in each view.
 class Ambience {

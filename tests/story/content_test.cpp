@@ -1,6 +1,9 @@
+#include "core/ambience.h"
+#include "quarnel/gfx_particles/effect_rows.h"
 #include "story/content_error.h"
 #include "story/hint_table.h"
 #include "story/milestones.h"
+#include "story/photos.h"
 #include "support/test_game.h"
 
 #include <gmock/gmock.h>
@@ -89,6 +92,21 @@ TEST(Content, EveryWayLeadsToAViewAndEveryTurnCanBeTurnedBack) {
             EXPECT_TRUE(std::ranges::any_of(target->exits, isWayBack)) << id << " to " << exit.target;
         }
     }
+}
+
+TEST(Content, EveryViewThatTheTablesBesideTheRulesNameIsInTheYard) {
+    std::vector<ViewId> named{startView};
+    for (const core::AmbienceRow& row : core::envSoundsConfigs())
+        named.insert(named.end(), {row.firstView, row.lastView});
+    for (const quarnel::EffectRow& row : quarnel::particleFXConfigs())
+        named.insert(named.end(), row.viewList.begin(), row.viewList.end());
+    for (const PhotoWindow& window : photoWindows())
+        named.insert(named.end(), window.views.begin(), window.views.end());
+
+    // Arcs that the effect rows place on views that the yard does not have, so that they never show.
+    const std::set<ViewId> arcsWithoutAView{1304, 1307, 1322, 1330, 1332};
+    for (const ViewId view : named)
+        EXPECT_TRUE(yard().find(view) || arcsWithoutAView.contains(view)) << view;
 }
 
 TEST(Content, EveryTextThatIsNamedExistsWithItsFace) {
