@@ -52,11 +52,12 @@ bool Map::mapDisable() {
     return true;
 }
 
-void Map::mapGoToView(story::ViewId view) {
+bool Map::mapGoToView(story::ViewId view) {
     if (!features_.useMap)
-        return;
+        return false;
     redraw_.hideInterfaces = false;
     state_.viewSet(view);
+    return true;
 }
 
 void Map::goToMapView() {

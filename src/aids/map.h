@@ -25,8 +25,8 @@ public:
     bool mapEnable();
     bool mapDisable();
 
-    /// Leaves the map for `view`. The caller redraws.
-    void mapGoToView(story::ViewId view);
+    /// Leaves the map for `view`, and answers false, doing nothing, while the map is switched off. The caller redraws.
+    bool mapGoToView(story::ViewId view);
     void goToMapView();
 
     /// Called by every redraw. On the map view it swaps the interface for the exit button.

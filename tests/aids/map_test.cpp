@@ -1,12 +1,10 @@
-#include "aids/fuel_racer.h"
-#include "aids/map.h"
-#include "support/services_rig.h"
-#include "support/test_game.h"
+#include "support/parts_rig.h"
 
 #include <gmock/gmock.h>
 
 namespace {
 
+using support::PartsRig;
 using support::stateAt;
 using support::TestGame;
 
@@ -36,43 +34,83 @@ TEST(Map, WithNoMapViewItsIconOnlySaysSoAtEachTouch) {
     EXPECT_EQ(game.state().viewGet(), 1548);
 }
 
-/// The hooks that nothing in this game calls, built on the services alone.
-struct Hooks : support::ServicesRig {
-    explicit Hooks(bool switchedOn)
-        : ServicesRig({.settings = {.features = {.useMap = switchedOn, .useFuelRacer = switchedOn}}}) {}
-
-    core::ErrorReporter errors{log, dialogs, nullptr};
-    core::Messages messages{log, errors};
-    core::Sound sound{audio, state, settings, log, errors};
-    core::Display display{stage, settings, messages, sound, errors};
-    core::Redraw redraw{[] {}};
-    aids::Map map{display, settings.features, state, messages, redraw, errors, services.ads};
-    aids::FuelRacer racer{stage, log, settings, state, messages, sound, redraw};
-};
+/// Both switched on or both off, for the hooks that nothing in this game calls.
+quarnel::BuildSettings switched(bool on) {
+    return {.features = {.useMap = on, .useFuelRacer = on}};
+}
 
 TEST(Map, ItsSwitchesAnswerFalseWhileItIsOff) {
-    Hooks off(false);
-    EXPECT_FALSE(off.map.mapEnable());
-    EXPECT_FALSE(off.map.mapDisable());
-    EXPECT_FALSE(off.map.mapIsInUse());
+    PartsRig off(switched(false));
+    EXPECT_FALSE(off.aids.map.mapEnable());
+    EXPECT_FALSE(off.aids.map.mapDisable());
+    EXPECT_FALSE(off.aids.map.mapIsInUse());
 
-    Hooks on(true);
-    EXPECT_TRUE(on.map.mapDisable());
-    EXPECT_FALSE(on.map.mapIsInUse());
-    EXPECT_TRUE(on.map.mapEnable());
-    EXPECT_TRUE(on.map.mapIsInUse());
+    PartsRig on(switched(true));
+    EXPECT_TRUE(on.aids.map.mapDisable());
+    EXPECT_FALSE(on.aids.map.mapIsInUse());
+    EXPECT_TRUE(on.aids.map.mapEnable());
+    EXPECT_TRUE(on.aids.map.mapIsInUse());
+}
+
+TEST(Map, GoingFromItToAViewShowsTheInterfaceAndLeavesTheDrawingToTheCaller) {
+    PartsRig off(switched(false));
+    off.base.redraw.hideInterfaces = true;
+    EXPECT_FALSE(off.aids.map.mapGoToView(1548));
+    EXPECT_TRUE(off.base.redraw.hideInterfaces);
+    EXPECT_EQ(off.state.viewGet(), story::startView);
+
+    PartsRig on(switched(true));
+    on.base.redraw.hideInterfaces = true;
+    EXPECT_TRUE(on.aids.map.mapGoToView(1548));
+    EXPECT_FALSE(on.base.redraw.hideInterfaces);
+    EXPECT_EQ(on.state.viewGet(), 1548);
+    EXPECT_EQ(on.state.viewGetLast(), story::startView);
+    EXPECT_EQ(on.redraws, 0);
+}
+
+TEST(FuelRacer, LaysItsScenesOverTheGameUntilARaceIsOver) {
+    PartsRig off(switched(false));
+    off.aids.fuelRacer.performInitialSetup();
+    off.aids.fuelRacer.fuelRacerStart();
+    EXPECT_FALSE(off.base.redraw.disableNextDisplayImages);
+    EXPECT_FALSE(off.log.contains("FUEL RACER"));
+
+    PartsRig on(switched(true));
+    on.audio.assumeFilesExist = true;
+    on.aids.fuelRacer.performInitialSetup();
+    EXPECT_EQ(on.aids.fuelRacer.fuelRacerConfigs().langForGame.at("recordend"), support::english(148));
+    on.aids.fuelRacer.playSound("fx3");
+    EXPECT_EQ(on.audio.playedPaths(), std::vector<std::string>{"quarnel/fuelracer/sounds/honk.mp3"});
+
+    std::vector<std::string> entered;
+    for (const std::string name : {"quarnel.fuelracer.game", "quarnel.fuelracer.loading"})
+        on.aids.fuelRacer.scenes().addScene(name, [&entered, name](platform::Stage& stage) {
+            entered.push_back(name);
+            return stage.group();
+        });
+    for (int race = 0; race < 2; ++race) {
+        on.aids.fuelRacer.fuelRacerStart();
+        EXPECT_TRUE(on.base.redraw.disableNextDisplayImages);
+        EXPECT_EQ(on.aids.fuelRacer.scenes().group().alpha(), 1);
+        on.aids.fuelRacer.dealWithRaceOver();
+        EXPECT_FALSE(on.base.redraw.disableNextDisplayImages);
+        EXPECT_EQ(on.aids.fuelRacer.scenes().group().alpha(), 0);
+        EXPECT_EQ(on.redraws, race + 1);
+    }
+    EXPECT_THAT(entered, testing::ElementsAre("quarnel.fuelracer.game", "quarnel.fuelracer.loading"));
+    EXPECT_EQ(on.log.count("FUEL RACER: Racer over, now what?"), 2);
 }
 
 TEST(FuelRacer, KeepsTheBestScoreAndAnEqualOne) {
-    Hooks hooks(true);
-    hooks.racer.highScoreSet(50);
+    PartsRig hooks(switched(true));
+    hooks.aids.fuelRacer.highScoreSet(50);
     struct Case {
         std::optional<std::int64_t> score;
         std::int64_t best;
     };
     for (const auto& [score, best] : {Case{std::nullopt, 50}, Case{0, 50}, Case{49, 50}, Case{50, 50}, Case{51, 51}}) {
-        hooks.racer.highScoreSet(score);
-        EXPECT_EQ(hooks.racer.highScoreGet(), best) << score.value_or(-1);
+        hooks.aids.fuelRacer.highScoreSet(score);
+        EXPECT_EQ(hooks.aids.fuelRacer.highScoreGet(), best) << score.value_or(-1);
     }
 }
 
