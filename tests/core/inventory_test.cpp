@@ -1,3 +1,4 @@
+#include "support/parts_rig.h"
 #include "support/saver.h"
 #include "support/temp_folder.h"
 #include "support/test_game.h"
@@ -109,6 +110,62 @@ TEST(Inventory, TheNetworkButtonLogsInAndOutAndTheChoiceIsKeptAtOnce) {
     answerAndQuit(stored(), 6795, 2);
     EXPECT_FALSE(stored().get(Flag::_gameCenterAutoLoginAllowed));
     EXPECT_FALSE(answerAndQuit(stored(), 6794, 0).get(Flag::_gameCenterAutoLoginAllowed));
+}
+
+TEST(Inventory, ADropEmptiesTheHandAndTakesTheItemOutButTheHandItselfStays) {
+    support::PartsRig rig;
+    rig.state.acquire(drill);
+    rig.state.acquire(wrench);
+    rig.core.inventory.itemDrop(drill);
+    EXPECT_EQ(rig.state.itemEquipedGet(), hand);
+    EXPECT_FALSE(rig.state.carries(drill));
+    EXPECT_TRUE(rig.state.carries(wrench));
+    EXPECT_EQ(rig.log.count("SAVING GAME: to database..."), 1);
+
+    rig.state.itemEquipedSet(wrench);
+    rig.core.inventory.itemDrop();
+    EXPECT_FALSE(rig.state.carries(wrench));
+    EXPECT_EQ(rig.log.count("SAVING GAME: to database..."), 2);
+
+    const GameState before = rig.state;
+    rig.core.inventory.itemDrop();
+    EXPECT_TRUE(rig.log.contains("ERROR: You're trying to drop the hand object, not happening."));
+    EXPECT_EQ(rig.state, before);
+    EXPECT_EQ(rig.log.count("SAVING GAME: to database..."), 2);
+}
+
+TEST(Inventory, CombiningThePaintGunWithTheImpactWrenchAloneGivesTheBattery) {
+    support::PartsRig rig;
+    for (const Item item : {paintGun, impactWrench, drill})
+        rig.state.acquire(item);
+    rig.core.inventory.inventoryShow(core::Inventory::Purpose::combine);
+    rig.advance(600);
+    EXPECT_TRUE(rig.showsText(support::english(4083)) && rig.showsText(support::english(word::cancel)));
+    EXPECT_FALSE(rig.showsText(support::english(word::exit)));
+
+    const auto choose = [&](Item item) {
+        rig.tapPicture(picturePath(item));
+        rig.advance(0);
+    };
+    const auto tryThem = [&] {
+        rig.tapText(support::english(4083));
+        rig.advance(400);
+    };
+    for (const Item item : {paintGun, impactWrench, drill})
+        choose(item);
+    tryThem();
+    choose(drill);
+    choose(impactWrench);
+    tryThem();
+    EXPECT_EQ(std::ranges::count(rig.audio.playedPaths(), "quarnel/sound.miss.mp3"), 2);
+    EXPECT_FALSE(rig.state.found(battery));
+
+    choose(impactWrench);
+    tryThem();
+    EXPECT_TRUE(rig.state.carries(battery));
+    EXPECT_EQ(rig.state.itemEquipedGet(), battery);
+    EXPECT_TRUE(rig.showsText(support::english(info(battery).longNameLanguageID)));
+    EXPECT_EQ(rig.log.count("SAVING GAME: to database..."), 1);
 }
 
 } // namespace
