@@ -1,4 +1,4 @@
-#include "support/test_game.h"
+#include "support/parts_rig.h"
 
 #include <gmock/gmock.h>
 
@@ -78,6 +78,22 @@ TEST(Scenes, AViewWithoutARecordIsReportedAndGivesWayToTheStartView) {
     const TestGame beta(stateAt(9999), {.settings = {.productionMode = false, .betaMode = true}});
     ASSERT_TRUE(beta.alert());
     EXPECT_EQ(beta.alert()->title, "EPIC ERROR");
+}
+
+TEST(Scenes, AViewThatIsChosenDirectlyIsDrawnAloneAndOneWithoutARecordNotAtAll) {
+    support::PartsRig rig;
+    rig.scenes.displayRules.displayAsSelectorView(1548);
+    EXPECT_TRUE(rig.log.contains("REDIRECR: Redirecting to correct view"));
+    EXPECT_EQ(rig.state.viewGet(), 1548);
+    EXPECT_EQ(rig.state.viewGetLast(), startView);
+    EXPECT_TRUE(rig.showsPicture(viewPicturePath(1548)));
+    EXPECT_THAT(rig.log.lines, Contains("SCENE: view 1548 overlays 8323 8324"));
+    EXPECT_EQ(rig.redraws, 0) << "the rest of a redraw";
+
+    rig.scenes.displayRules.displayAsSelectorView(9999);
+    EXPECT_EQ(rig.state.viewGet(), 9999);
+    EXPECT_TRUE(rig.showsPicture(viewPicturePath(1548)));
+    EXPECT_FALSE(rig.log.contains("Failed to show a view"));
 }
 
 TEST(Scenes, TheEndViewHidesTheInterfaceAndAsksForItsAchievementAtEveryDraw) {
