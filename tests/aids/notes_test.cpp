@@ -1,4 +1,4 @@
-#include "support/test_game.h"
+#include "support/parts_rig.h"
 
 #include <gmock/gmock.h>
 
@@ -40,6 +40,40 @@ TEST(Notes, TheArrowPointsAwayFromItsCornerOfTheCard) {
     EXPECT_EQ(note.center(), (platform::Point{540, 280}));
     EXPECT_GT(arrow.x, note.right());
     EXPECT_GT(arrow.y, note.bottom());
+}
+
+TEST(Notes, EachScreenShowsItsOwnAndThoseAddedQuietlyAskForNoSound) {
+    using Location = aids::Notes::Location;
+    support::PartsRig rig;
+    aids::Notes& notes = rig.aids.notes;
+    notes.notesAddToInventory({-300, 0, 4150, Vertical::up, Horizontal::left});
+    notes.notesAddToChecklist({0, -200, 4151, Vertical::down, Horizontal::none});
+    notes.notesAddToMap({300, 0, 4153, Vertical::none, Horizontal::right});
+    notes.notesSoundsDisable();
+    notes.notesAddNoArrow(0, 200, 4144);
+    notes.notesSoundsEnable();
+
+    const auto shows = [&](MessageId text) { return rig.showsText(support::english(text)); };
+    const auto sounds = [&] { return std::ranges::count(rig.audio.playedPaths(), "quarnelflexibles/notes.sound.mp3"); };
+    const auto arrows = [&] {
+        return std::ranges::count(support::namesOf(rig.visiblePictures()), "quarnelflexibles/notes.arrow.png");
+    };
+    notes.displayNotes();
+    rig.advance(300);
+    EXPECT_TRUE(shows(4144));
+    EXPECT_EQ(arrows(), 0);
+    EXPECT_EQ(sounds(), 0);
+
+    const std::pair<Location, MessageId> elsewhere[]{
+        {Location::inventory, 4150}, {Location::checklist, 4151}, {Location::map, 4153}};
+    for (const auto& [location, text] : elsewhere) {
+        EXPECT_FALSE(shows(text)) << text;
+        notes.displayNotes(location);
+        rig.advance(300);
+        EXPECT_TRUE(shows(text)) << text;
+    }
+    EXPECT_EQ(arrows(), 3);
+    EXPECT_EQ(sounds(), 3);
 }
 
 } // namespace
