@@ -66,6 +66,14 @@ TEST(GameCenter, TheBackKeyClosesTheAchievementsScreenBeforeTheGameHearsOfIt) {
     EXPECT_EQ(heard, 1);
 }
 
+TEST(GameCenter, ARequestForALoginLogsThePlayerInAsIfThePlayerAsked) {
+    ServicesRig rig;
+    rig.services.gamecenter.gmRequestForLogin();
+    rig.advance(0);
+    EXPECT_TRUE(rig.log.contains("GAME CENTER: User Wants LOGIN"));
+    EXPECT_TRUE(rig.services.gamecenter.isGCConnectActive());
+}
+
 TEST(GameCenter, DoesNothingWhenSwitchedOff) {
     RigOptions options = onMarket(Market::apple);
     options.settings.features.useGameCenter = false;

@@ -106,6 +106,16 @@ TEST(OutsideLinks, TheMakersPagesOpenOnYesAndAreReported) {
     EXPECT_THAT(nook.web.reports(), ElementsAre("EXTERNAL_LINK TM_MARKET"));
 }
 
+TEST(OutsideLinks, TheFullEditionsPageOpensOnYesAndIsReported) {
+    ServicesRig rig;
+    for (const char* answer : {"#13", "#12"}) {
+        rig.services.links.openFullVersionAfterPrompting();
+        rig.tapText(answer);
+    }
+    EXPECT_EQ(rig.outside.storePopups.size(), 1U);
+    EXPECT_THAT(rig.web.reports(), ElementsAre("UPGRADE_REQUESTED "));
+}
+
 TEST(GameIdentity, HasANameInEveryLanguageAndEdition) {
     for (const char* language : {"en", "nl", "fr", "de", "it", "ja", "ko", "ru", "es", "sv", "pt"})
         EXPECT_THAT(gameGetName(language), testing::HasSubstr(": ")) << language;
