@@ -45,6 +45,9 @@ void alongTheDeck(Stage& stage) {
     stage.sun(25, 52);
     addTrain(stage);
     addEngineCorner(stage);
+    // The hoist over the engine is what leads on to the stand, for the car's remark takes the taps on the engine itself
+    // while the work goes on.
+    stage.add(hoistOverTheStand()).subject(5393);
     stage.add(workbench(1.8, 1)).turn(90).at(onDeck(-3.7, 0));
     stage.add(steelToolbox()).turn(100).at(onDeck(-3.7, -0.2, 0.9));
     stage.add(stormLantern(palette::red, 0)).at(onDeck(-3.7, 0.5, 0.9));
