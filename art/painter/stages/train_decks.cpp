@@ -22,7 +22,6 @@
 #include "props/timber.h"
 #include "props/workshop.h"
 #include "props/wreck.h"
-#include "stages/ferry.h"
 #include "stages/scrap_pile.h"
 
 // The train's decks and its workshop bays.
@@ -73,7 +72,13 @@ void addCatapultSite(Stage& stage, Vec3 site) {
     GameState state = stage.state();
     state.set(Flag::clearedDebris);
     state.set(Flag::installedWinch, false);
-    stage.add(lakeBed::distantCatapult(state).shadowless()).scale(0.95).turn(180).at(site);
+    // With its counterweight on it rests with its arm up, and again after the throw; it is cocked only while loaded.
+    const bool isLoaded = state.get(Flag::installedToilet) && !state.get(Flag::knockedDownTower);
+    const double swing = state.get(Flag::installedWasherDryer) && !isLoaded ? 1 : 0;
+    for (const Flag flag : {Flag::installedLampPostSecured, Flag::installedWinchSecured,
+                            Flag::installedShoppingCartSecured, Flag::installedWasherDryerSecured})
+        state.set(flag);
+    stage.add(catapult(state, swing).shadowless()).scale(0.95).turn(180).at(site);
     if (stage.shows(9418))
         stage.fit(Model(scrapHeap(5, 1, 8)).shadowless(), stage.patch(9418));
     if (stage.shows(9421))
