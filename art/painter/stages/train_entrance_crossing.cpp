@@ -162,6 +162,8 @@ void auctionSide(Stage& stage) {
     stage.put(pile::auctionStage().turn(-52), {1075, 418});
     stage.put(groundPatch(GroundKind::Dirt, 17, 3), {700, 425});
     stage.put(railTrack(24).turn(84).at(0, -0.1, 0), {640, 640});
+    // The locomotive stands just along the track, as it is seen from the tower's side on the way down here.
+    stage.put(dieselLocomotive().turn(172), {1480, 600});
     stage.put(signalPost(), {1190, 545});
     stage.put(pointLever().turn(-15), {930, 545});
     const std::array chairs{kitchenChair(palette::maroon), foldingChair(palette::mustard), armchair(palette::maroon),
