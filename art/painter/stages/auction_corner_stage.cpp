@@ -206,6 +206,8 @@ void chairs(Stage& stage) {
     stage.add(shippingContainer(palette::blue)).turn(-35).at(8.2, 0, -12);
     stage.add(shippingContainer(palette::orange)).turn(-42).at(8.4, 2.6, -12.2);
     stage.add(shippingContainer(palette::green)).turn(-15).at(11.9, 0, -14);
+    // The way past the containers leads to the train.
+    stage.put(wayBoard(WayTo::Train).scale(1.7), {1052, 335}, on::wall);
 
     stage.subject(3822, "barrel");
     auction::dress(stage);
@@ -227,9 +229,11 @@ void pastTheMicrophone(Stage& stage) {
     stage.sun(-48, 28);
     auctionStage(stage);
     stage.add(currentLot(), lotPlace);
+    stage.put(wayBoard(WayTo::ScrapPile).scale(1.4), {360, 210}, on::wall);
     stage.add(scrapHeap(9, 4, 1)).at(-12.5, 0, -14);
     stage.add(dieselLocomotive()).turn(-48).at(2.2, 0, -26);
     stage.add(railTrack(30)).turn(-48).at(2.2, 0, -26);
+    stage.put(waySign(WayTo::Train).scale(1.2).turn(-20), {850, 500});
     stage.add(runawayRabbit(RabbitPose::Peeking)).scale(1.2).turn(-12).at(-1.27, deck + 0.62, -1.36).subject(3269);
     stage.subject(5791, "barrel");
     Yard beyond = yard;
@@ -256,6 +260,7 @@ void stageYard(Stage& stage) {
     stage.put(strawBale(2).turn(-6), {725, 700});
     stage.put(foldingChair().turn(195), {880, 700});
     stage.put(tagged(oldCompressor(), 36, {0, 0.7, 0.28}).turn(-25), {1150, 665});
+    stage.put(waySign(WayTo::Train, 1).turn(-15), {1005, 552});
     stage.keepClear(Region{880, 1280, 380, 500});
     Yard beyond = yard;
     beyond.clearing = 30;

@@ -110,6 +110,8 @@ Model gateway() {
     way.add(oddsAndEnds(2)).turn(10).at(2.02, 0.85, 0.5);
     way.add(junkMuffler().roll(75).grounded()).at(2.8, 0, 0.25);
     way.add(tireStack(2, 1)).at(-2.05, 0, 0.5);
+    // The scrap pile's board on the fence beside the gate, over the way there.
+    way.add(wayBoard(WayTo::ScrapPile)).roll(-3).at(-2.25, 1.55, 0.05);
     return way;
 }
 
@@ -326,6 +328,8 @@ const Stages stages{{1561, gateYard}, {1557, lockedGate}, {1556, carSeats}, {155
 Model clearing::openGateInItsFence(double run) {
     Model gate = postsAndFence(run);
     gate.add(gateLeaves(Lock::Off));
+    // Seen from the scrap pile, the clearing's board on the post marks the way there.
+    gate.add(wayBoard(WayTo::CrusherClearing)).roll(2).at(-gateHalfWidth - 0.12, 1.5, 0.13);
     return gate;
 }
 

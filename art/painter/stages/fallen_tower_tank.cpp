@@ -70,7 +70,7 @@ void tankAndRoad(Stage& stage) {
     stage.sun(22, 32);
     layTrail(stage, {{3, 0, 10}, {4.3, 0, 4}, {5.9, 0, -3}, {6.6, 0, -12}, {10, 0, -23}, {12, 0, -45}}, 2.9);
     stage.add(yardGate(FenceKind::Planks, 4, 80, palette::mint)).at(9.9, 0, -22.3);
-    stage.add(warningSign(Warning::Arrow)).turn(-20).at(6.6, 0, 1);
+    stage.add(waySign(WayTo::VisitorsGate, -1)).turn(-20).at(6.6, 0, 1);
     stage.add(roadBarrier()).turn(-65).at(6.7, 0, 5.2);
     stage.add(junkFridge(palette::white)).turn(-40).at(10, 0, -7);
     stage.add(junkWasher(palette::mint)).turn(-25).at(10.6, 0, -6.4);

@@ -20,5 +20,7 @@ Model signalPost();
 Model pointLever();
 /// Sleepers stacked crosswise: 2.2 square, and 0.16 higher for each course.
 Model sleeperStack(int courses);
+/// A way sign on the ground under a pixel, facing the camera but for `turn`.
+void signpost(Stage&, const Model& sign, Vec2 pixel, double turn = 0);
 
 } // namespace painter::sidings

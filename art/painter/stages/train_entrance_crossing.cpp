@@ -43,6 +43,11 @@ Model sidings::signalPost() {
     return post;
 }
 
+void sidings::signpost(Stage& stage, const Model& sign, Vec2 pixel, double turn) {
+    const Vec3 foot = stage.point(pixel);
+    stage.add(sign).turn(stage.facing(foot) + turn).at(foot);
+}
+
 Model sidings::pointLever() {
     const Material iron = material::iron(0.35);
     Model stand = box({0.9, 0.13, 0.3}, material::wood(palette::brown));
@@ -134,6 +139,7 @@ void trainSide(Stage& stage) {
     stage.add(shippingContainer(palette::blue)).turn(60).at(-10, 0, 18);
     stage.add(shippingContainer(palette::cream)).turn(62).at(-10, 2.6, 18);
     stage.put(sleeperStack(3).turn(20), {-30, 470});
+    signpost(stage, waySign(WayTo::AuctionCorner, -1), {375, 470}, 15);
     stage.keepClear(Region{20, 330, 190, 400});
     Yard open = yard;
     open.clearing = 28;
@@ -166,6 +172,7 @@ void auctionSide(Stage& stage) {
     stage.put(dieselLocomotive().turn(172), {1480, 600});
     stage.put(signalPost(), {1190, 545});
     stage.put(pointLever().turn(-15), {930, 545});
+    signpost(stage, waySign(WayTo::AuctionCorner), {880, 505}, -10);
     const std::array chairs{kitchenChair(palette::maroon), foldingChair(palette::mustard), armchair(palette::maroon),
                             lawnChair(palette::red),       kitchenChair(palette::yellow),  foldingChair(palette::teal)};
     for (int index = 0; index < std::ssize(chairs); ++index) {
@@ -224,6 +231,7 @@ void towerSide(Stage& stage) {
     stage.put(barrel(palette::red), {720, 660});
     stage.put(heath::sandbags(5, 3).turn(10), {440, 690});
     stage.put(signalPost(), {335, 600});
+    signpost(stage, waySign(WayTo::FallenTower).scale(1.4), {945, 600}, -10);
     stage.keepClear(Region{330, 760, 230, 470});
     Yard open = heath::yard;
     open.clearing = 42;
