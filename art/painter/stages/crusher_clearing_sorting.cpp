@@ -162,7 +162,6 @@ Model sortingYardPorch() {
     // The sorting yard's board hangs under the beam, over the way in, so that it is seen from across the clearing.
     porch.addPair(cylinder(0.012, 0.3, material::steel(0.4)).at(0.4, 2.76, 0.05));
     porch.add(wayBoard(WayTo::SortingYard)).scale(1.5).roll(-2).at(0, 2.26, 0.05);
-    porch.add(warningBoard(Warning::Arrow)).roll(90).at(-2.3, 2, 0.13);
     return porch;
 }
 
