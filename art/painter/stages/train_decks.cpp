@@ -23,6 +23,7 @@
 #include "props/workshop.h"
 #include "props/wreck.h"
 #include "stages/scrap_pile.h"
+#include "stages/train_entrance.h"
 
 // The train's decks and its workshop bays.
 namespace painter {
@@ -225,7 +226,8 @@ void addDoorway(Stage& stage) {
     stage.glow(doorWall().point({0.3, 0.5, 1.3}), 2.2);
 }
 
-/// The stairs down, and the top of the tower above the containers for as long as it stands.
+/// The stairs down to the garden before the wagon, and the top of the tower above the containers for as long as it
+/// stands.
 void wayOut(Stage& stage) {
     const Vec3 eye = onDeck(0.1, -7.6, 1.85);
     aim(stage, eye, eye + Vec3{1, 0, 0}, {815, 98}, 88);
@@ -237,13 +239,9 @@ void wayOut(Stage& stage) {
             .scale(skyline.y / 5.2)
             .at(skyline.x + 1.2, tier * skyline.y / 2, skyline.z);
     stage.put(shippingContainer(palette::green).turn(-50), {990, 235});
-    stage.put(lockers(3, palette::yellow).turn(-80), {620, 290});
-    stage.put(barrel(palette::red), {1010, 370});
-    stage.put(plankStack().turn(70), {640, 400});
-    stage.put(cableDrum().turn(-50), {930, 300});
-    stage.put(scrapSkip().turn(-70), {790, 225});
-    for (int board = 0; board < 4; ++board)
-        stage.add(pallet()).turn(board * 4 - 14).at(3.9 + board * 1.25, 0, -7.55 + board * board * 0.035);
+    // Below the steps lies the garden that the crossing sees round them.
+    sidings::besideTheSteps(stage, -wagonPitch / 2);
+    stage.add(railTrack(40)).turn(22).at(5.8, -0.12, -1.2 - wagonPitch / 2);
     Yard low = yard;
     low.trees = 5;
     dressYard(stage, low);
