@@ -220,20 +220,21 @@ Model currentLot() {
     lot.add(tagged(flywheelEngine().scale(0.7), 5, {0.2, 0.8, 0.4})).at(-1.25, 0.5, 0);
     lot.add(awning({3.8, 2.7, 1.2}, palette::maroon)).at(0, 0.5, -1.2);
     lot.add(shedWall({3.8, 2.7}, Cladding::Boards, palette::cream)).at(0, 0.5, -1.25);
+    // The scrap pile's board: the lot is the pile's own stage, and the way there.
+    lot.add(wayBoard(WayTo::ScrapPile)).scale(1.3).roll(-2).at(0.9, 2.2, -1.2);
     return lot;
 }
 
 /// Looking out past the microphone, at the current lot and the train.
 void pastTheMicrophone(Stage& stage) {
-    stage.camera({-1.7, 2.15, 2.4}, {-2.1, 1.62, -2}, 68);
+    stage.camera({-1.7, 2.15, 2.4}, {-3.2, 1.62, -1.7}, 68);
     stage.sun(-48, 28);
     auctionStage(stage);
     stage.add(currentLot(), lotPlace);
-    stage.put(wayBoard(WayTo::ScrapPile).scale(1.4), {360, 210}, on::wall);
     stage.add(scrapHeap(9, 4, 1)).at(-12.5, 0, -14);
     stage.add(dieselLocomotive()).turn(-48).at(2.2, 0, -26);
     stage.add(railTrack(30)).turn(-48).at(2.2, 0, -26);
-    stage.put(waySign(WayTo::Train).scale(1.2).turn(-20), {850, 500});
+    stage.put(waySign(WayTo::Train).scale(1.2).turn(-35), {1085, 430});
     stage.add(runawayRabbit(RabbitPose::Peeking)).scale(1.2).turn(-12).at(-1.27, deck + 0.62, -1.36).subject(3269);
     stage.subject(5791, "barrel");
     Yard beyond = yard;
