@@ -311,6 +311,7 @@ void towardTheCatapult(Stage& stage) {
     stage.put(tagged(television(), 44, {0.26, 0.42, 0.24}).turn(-24).at(0, 0.6, 0), {1060, 715});
     stage.put(tagged(tornSeat(), 6, {0.1, 0.8, -0.2}).turn(-40), {1190, 610});
     stage.put(strawLitter({1.4, 0.8}, 2), {420, 690});
+    stage.put(waySign(WayTo::ScrapPile).turn(20), {262, 520});
     stage.keepClear(Region{300, 950, 380, 590});
     Yard beyond = yard;
     beyond.backlot = Backlot::Scrap;
