@@ -319,7 +319,7 @@ void towardTheCatapult(Stage& stage) {
     beyond.boundary = 58;
     beyond.trees = 15;
     auction::dress(stage, beyond);
-    // With its counterweight on it rests with its arm up, as it does again after the throw, which this view cannot tell.
+    // With its counterweight on, it rests arm up, as it does again after the throw, which this view cannot tell.
     const Flag progress = catapultsProgress(stage);
     const double swing = progress == Flag::installedWasherDryerSecured ? 1 : 0;
     stage.add(catapult(stage.stateAt(progress), swing)).turn(-52).at(-1, 0, 1.8);

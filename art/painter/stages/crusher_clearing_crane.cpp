@@ -155,8 +155,7 @@ void craneYard(Stage& stage) {
     if (stage.shows(8323)) {
         stage.add(hangingCar()).turn(-80).at(stage.point({665, -60}, on::depth(8.6)));
         stage.add(Part(wrenchOnTheLadder().turn(-66), cranePlace));
-    }
-    else if (!stage.shows(8335))
+    } else if (!stage.shows(8335))
         stage.put(projectCar(stage.state()).turn(-84), {585, 632});
 }
 

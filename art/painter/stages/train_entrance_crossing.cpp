@@ -196,7 +196,7 @@ void auctionSide(Stage& stage) {
     const Flag step = stage.shows(9392)   ? Flag::installedWasherDryerSecured
                       : stage.shows(9391) ? Flag::installedLampPost
                                           : Flag::clearedDebris;
-    // With its counterweight on it rests with its arm up, as it does again after the throw, which this view cannot tell.
+    // With its counterweight on, it rests arm up, as it does again after the throw, which this view cannot tell.
     const auto standing = [&](Flag last) -> Model {
         const double swing = last == Flag::installedWasherDryerSecured ? 1 : 0;
         return catapult(stage.stateAt(last), swing).shadowless().turn(stage.facing(heap)).at(heap + Vec3{0, 1.7, 0});
