@@ -284,13 +284,14 @@ Model waySign(WayTo area, int turn) {
     Model sign = box({0.08, 2.1, 0.07}, material::wood(driftwood)).at(0, 0, -0.06);
     sign.add(wayBoard(area)).roll(-3).at(0, 1.6, 0);
     if (turn != 0) {
+        // Drawn each way round: a mirrored decal would still point right.
+        const auto across = [&](double x) { return turn < 0 ? 100 - x : x; };
         Canvas arrow(100, 40);
-        arrow.fill(cream).line({{14, 20}, {80, 20}}, 11, red).line({{60, 5}, {84, 20}, {60, 35}}, 11, red);
+        arrow.fill(cream)
+            .line({{across(14), 20}, {across(80), 20}}, 11, red)
+            .line({{across(60), 5}, {across(84), 20}, {across(60), 35}}, 11, red);
         Model plank = box({0.6, 0.22, 0.025}, material::paintedWood(cream, 0.14));
         plank.add(decal(arrow.weather(0.03, static_cast<int>(area)), 0.58, 0.02)).at(0, 0.11, 0.014);
-        if (turn < 0) {
-            plank = plank.mirror();
-        }
         sign.add(plank).roll(2).at(0.05 * turn, 1.04, 0);
     }
     return sign.roll(2);

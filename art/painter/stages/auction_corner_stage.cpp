@@ -206,6 +206,8 @@ void chairs(Stage& stage) {
     stage.add(shippingContainer(palette::blue)).turn(-35).at(8.2, 0, -12);
     stage.add(shippingContainer(palette::orange)).turn(-42).at(8.4, 2.6, -12.2);
     stage.add(shippingContainer(palette::green)).turn(-15).at(11.9, 0, -14);
+    // The way past the containers leads to the train.
+    stage.put(wayBoard(WayTo::Train).scale(1.7), {1052, 335}, on::wall);
 
     stage.subject(3822, "barrel");
     auction::dress(stage);
@@ -218,18 +220,21 @@ Model currentLot() {
     lot.add(tagged(flywheelEngine().scale(0.7), 5, {0.2, 0.8, 0.4})).at(-1.25, 0.5, 0);
     lot.add(awning({3.8, 2.7, 1.2}, palette::maroon)).at(0, 0.5, -1.2);
     lot.add(shedWall({3.8, 2.7}, Cladding::Boards, palette::cream)).at(0, 0.5, -1.25);
+    // The scrap pile's board: the lot is the pile's own stage, and the way there.
+    lot.add(wayBoard(WayTo::ScrapPile)).scale(1.3).roll(-2).at(0.9, 2.2, -1.2);
     return lot;
 }
 
 /// Looking out past the microphone, at the current lot and the train.
 void pastTheMicrophone(Stage& stage) {
-    stage.camera({-1.7, 2.15, 2.4}, {-2.1, 1.62, -2}, 68);
+    stage.camera({-1.7, 2.15, 2.4}, {-3.2, 1.62, -1.7}, 68);
     stage.sun(-48, 28);
     auctionStage(stage);
     stage.add(currentLot(), lotPlace);
     stage.add(scrapHeap(9, 4, 1)).at(-12.5, 0, -14);
     stage.add(dieselLocomotive()).turn(-48).at(2.2, 0, -26);
     stage.add(railTrack(30)).turn(-48).at(2.2, 0, -26);
+    stage.put(waySign(WayTo::Train).scale(1.2).turn(-35), {1085, 430});
     stage.add(runawayRabbit(RabbitPose::Peeking)).scale(1.2).turn(-12).at(-1.27, deck + 0.62, -1.36).subject(3269);
     stage.subject(5791, "barrel");
     Yard beyond = yard;
@@ -256,6 +261,7 @@ void stageYard(Stage& stage) {
     stage.put(strawBale(2).turn(-6), {725, 700});
     stage.put(foldingChair().turn(195), {880, 700});
     stage.put(tagged(oldCompressor(), 36, {0, 0.7, 0.28}).turn(-25), {1150, 665});
+    stage.put(waySign(WayTo::Train, 1).turn(-15), {1005, 552});
     stage.keepClear(Region{880, 1280, 380, 500});
     Yard beyond = yard;
     beyond.clearing = 30;
@@ -305,6 +311,7 @@ void towardTheCatapult(Stage& stage) {
     stage.put(tagged(television(), 44, {0.26, 0.42, 0.24}).turn(-24).at(0, 0.6, 0), {1060, 715});
     stage.put(tagged(tornSeat(), 6, {0.1, 0.8, -0.2}).turn(-40), {1190, 610});
     stage.put(strawLitter({1.4, 0.8}, 2), {420, 690});
+    stage.put(waySign(WayTo::ScrapPile).turn(20), {262, 520});
     stage.keepClear(Region{300, 950, 380, 590});
     Yard beyond = yard;
     beyond.backlot = Backlot::Scrap;
@@ -312,7 +319,10 @@ void towardTheCatapult(Stage& stage) {
     beyond.boundary = 58;
     beyond.trees = 15;
     auction::dress(stage, beyond);
-    stage.add(catapult(stage.stateAt(catapultsProgress(stage)))).turn(-52).at(-1, 0, 1.8);
+    // With its counterweight on, it rests arm up, as it does again after the throw, which this view cannot tell.
+    const Flag progress = catapultsProgress(stage);
+    const double swing = progress == Flag::installedWasherDryerSecured ? 1 : 0;
+    stage.add(catapult(stage.stateAt(progress), swing)).turn(-52).at(-1, 0, 1.8);
 }
 
 const Stages stages{{1502, stageYard}, {1500, chairs}, {1501, pastTheMicrophone}, {1503, towardTheCatapult}};

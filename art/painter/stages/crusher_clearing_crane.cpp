@@ -69,6 +69,11 @@ void underTheMagnet(Stage& stage) {
         stage.add(hangingCar()).turn(-72).at(roof).subject(4939);
 }
 
+/// The wrench hooked over a rung of the crane's ladder, in the crane's own frame.
+Model wrenchOnTheLadder() {
+    return itemModel(Item::wrench).roll(62).centred().sized(0.46).turn(90).at(2.02, 2.68, 0.8);
+}
+
 /// The ladder up to the cab, with the wrench left on a rung.
 void ladder(Stage& stage) {
     stage.camera({4.05, 2.6, 0.55}, {1.95, 2.68, 0.8}, 72);
@@ -82,7 +87,7 @@ void ladder(Stage& stage) {
     stage.add(wreckStack(5, 3)).turn(10).at(-8, 0, 7.5);
     dressYard(stage, yard);
     if (stage.shows(8303)) // Its jaw is hooked over a rung.
-        stage.add(itemModel(Item::wrench).roll(62).centred().sized(0.46)).turn(90).at(2.02, 2.68, 0.8).subject(4950);
+        stage.add(wrenchOnTheLadder()).subject(4950);
 }
 
 /// The cab: the magnet's switch, and the clearing beyond the glass.
@@ -135,7 +140,7 @@ void cab(Stage& stage) {
 void craneYard(Stage& stage) {
     stage.camera({0, 1.75, 6}, {0, 1.45, 0}, 60);
     stage.sun(-42, 30);
-    stage.put(crane(50, 1).turn(-66), {790, 428});
+    const Transform cranePlace = stage.put(crane(50, 1).turn(-66), {790, 428}).transform(); // less its turn
     stage.put(clearing::wreckOnBlocks().turn(-72), {335, 462}).subject(4979);
     stage.put(barrel(palette::red), {1180, 600});
     stage.put(barrel(palette::blue).turn(60), {1255, 560});
@@ -145,9 +150,12 @@ void craneYard(Stage& stage) {
     stage.keepClear(Region{60, 1110, 480, 720});
     dressYard(stage, yard);
 
-    if (stage.shows(8323))
+    // Before the drop the wrench still hangs on the ladder, as a new game finds it; this view has no picture of its own
+    // for it, and it is almost always taken before the car comes down.
+    if (stage.shows(8323)) {
         stage.add(hangingCar()).turn(-80).at(stage.point({665, -60}, on::depth(8.6)));
-    else if (!stage.shows(8335))
+        stage.add(Part(wrenchOnTheLadder().turn(-66), cranePlace));
+    } else if (!stage.shows(8335))
         stage.put(projectCar(stage.state()).turn(-84), {585, 632});
 }
 

@@ -94,6 +94,9 @@ Model postsAndFence(double run) {
     return way;
 }
 
+/// Where the catapult stands, far beyond the gate on a heap of its own, so that only the seats see it over the fence.
+constexpr Vec3 catapultsHeap{-2.6, 3.6, -40};
+
 /// All that stands around the gate's leaves, with the red earth of the scrap pile beyond.
 Model gateway() {
     Model way = postsAndFence(9);
@@ -102,10 +105,13 @@ Model gateway() {
     way.add(scrapHeap(5, 1.7, 2)).at(-3.6, 0, -6.5);
     way.add(scrapHeap(5, 1.8, 5)).at(4, 0, -8);
     way.add(scrapHeap(7, 1.7, 7)).at(0.3, 0, -14);
+    way.add(scrapHeap(16, catapultsHeap.y + 0.4, 4)).at(catapultsHeap.x, 0, catapultsHeap.z + 1);
     way.add(junkWasher()).turn(-20).at(2.02, 0, 0.5);
     way.add(oddsAndEnds(2)).turn(10).at(2.02, 0.85, 0.5);
     way.add(junkMuffler().roll(75).grounded()).at(2.8, 0, 0.25);
     way.add(tireStack(2, 1)).at(-2.05, 0, 0.5);
+    // The scrap pile's board on the fence beside the gate, over the way there.
+    way.add(wayBoard(WayTo::ScrapPile)).roll(-3).at(-2.25, 1.55, 0.05);
     return way;
 }
 
@@ -219,18 +225,11 @@ void gateYard(Stage& stage) {
     stage.sun(-35, 34);
     const Transform seats = placed({-2.85, 0, 1.7}, 20);
     const Transform wagon = placed({4.7, 0, 1.5}, -80);
-    constexpr Vec3 knoll{-0.6, 2.75, -12};
     setUp(stage, gateway());
     setUp(stage, fireside(), seats);
     setUp(stage, clearing::wreckOnBlocks(), wagon);
     stage.add(wreckStack(4, 2)).turn(82).at(6.2, 0, -1.8);
     stage.add(cabinCruiser()).turn(80).at(-9.6, 0, -3);
-    stage.add(cone(5.4, 4, knoll.y - 0.1, material::earth(0x8a5236))).at(knoll.x, 0, knoll.z);
-    for (const int side : {-1, 1}) {
-        stage.add(scrapHeap(4.4, 2.6, 2 + side)).at(3.9 * side, 0, knoll.z + 3.5);
-        stage.add(scrapHeap(3.2, 2.3, 5 + side)).at(1.75 * side, 0, knoll.z + 5.8);
-    }
-    stage.add(ladder(3.1)).tilt(-27).at(0.1, 0, knoll.z + 5.5);
     stage.add(scrapHeap(8, 4.4, 3)).at(-9.5, 0, -15);
     stage.add(stringLights({-1.52, 2.3, 0.1}, {-6.6, 2.5, 0.1}));
     stage.put(barrel(palette::blue).roll(90).turn(30).grounded(), {1100, 715});
@@ -252,10 +251,13 @@ void gateYard(Stage& stage) {
         stage.add(clearing::mirrorsByTheWheelWell(), wagon);
     if (stage.shows(8371))
         stage.add(partsTower().shadowless()).scale(0.58).turn(25).at(17.8, 0, -66).subject(4925);
+    // Once it has its counterweight it rests with its arm up, as it does again after the throw, and this picture lasts
+    // until the end.
     const Flag built = stage.shows(8375)   ? Flag::installedWasherDryer
                        : stage.shows(8372) ? Flag::installedLampPost
                                            : Flag::clearedDebris;
-    stage.add(catapult(stage.stateAt(built)).shadowless()).turn(-70).at(knoll - Vec3{1.3, 0, -1.5});
+    const double swing = built == Flag::installedWasherDryer ? 1 : 0;
+    stage.add(catapult(stage.stateAt(built), swing).shadowless()).turn(-70).at(catapultsHeap - Vec3{1.3, 0, -1.5});
 }
 
 /// The gate, close, with its padlock.
@@ -264,7 +266,10 @@ void lockedGate(Stage& stage) {
     stage.sun(-40, 30);
     setUp(stage, gateway());
     stage.keepClear(Bounds{{-1.4, 0, -1.5}, {1.4, 2, 0.3}});
-    dressYard(stage, beyondTheGate(30));
+    // The trees close beyond the gate hide the tower and the catapult, which this view cannot follow.
+    Yard beyond = beyondTheGate(30);
+    beyond.trees = 12;
+    dressYard(stage, beyond);
     stage.add(gateLeaves(lockWhile(stage, 8357)));
 }
 
@@ -323,6 +328,8 @@ const Stages stages{{1561, gateYard}, {1557, lockedGate}, {1556, carSeats}, {155
 Model clearing::openGateInItsFence(double run) {
     Model gate = postsAndFence(run);
     gate.add(gateLeaves(Lock::Off));
+    // Seen from the scrap pile, the clearing's board on the post marks the way there.
+    gate.add(wayBoard(WayTo::CrusherClearing)).roll(2).at(-gateHalfWidth - 0.12, 1.5, 0.13);
     return gate;
 }
 

@@ -191,6 +191,8 @@ void semiYard(Stage& stage) {
     stage.put(puddle(2.6, 1), {400, 620});
     stage.put(cableDrum(0.9).turn(-68), {1150, 700});
     stage.put(tireStack(1, 3), {980, 680});
+    // Tires stacked before the hole in the boat's side: the speakers in its hold are for the boat's own view to show.
+    stage.put(tireStack(8, 5), {1050, 505});
     stage.put(propaneBottle(), {1265, 680});
     stage.put(barrel(palette::blue).roll(90).turn(-30).grounded(), {110, 715});
     stage.put(trafficCone(), {265, 690});

@@ -162,7 +162,6 @@ Model sortingYardPorch() {
     // The sorting yard's board hangs under the beam, over the way in, so that it is seen from across the clearing.
     porch.addPair(cylinder(0.012, 0.3, material::steel(0.4)).at(0.4, 2.76, 0.05));
     porch.add(wayBoard(WayTo::SortingYard)).scale(1.5).roll(-2).at(0, 2.26, 0.05);
-    porch.add(warningBoard(Warning::Arrow)).roll(90).at(-2.3, 2, 0.13);
     return porch;
 }
 
@@ -199,6 +198,8 @@ void sortingArea(Stage& stage) {
     stage.add(tireRuts(4)).turn(4).at(-0.5, 0, -2);
     stage.add(palletStack(6, 1)).turn(15).at(5.3, 0, -2.6);
     stage.put(crateOfEmpties(palette::blue, 0x2f6b35).turn(25), {230, 690});
+    // A crate hides the pallet where the coolant container waits, which only the heap's own views follow.
+    stage.put(crate({0.75, 0.62, 0.5}, Lid::On, palette::tan).turn(12), {232, 640});
     stage.put(bottleClutter(0.7, 6), {120, 670});
     stage.put(barrel(palette::red), {1260, 715});
     stage.keepClear(Region{430, 1150, 380, 680});

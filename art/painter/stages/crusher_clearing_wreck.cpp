@@ -75,9 +75,9 @@ void wreckCorner(Stage& stage) {
     stage.add(wreckStack(4, 2)).turn(6).at(-3.3, 0, 2.6);
 }
 
-/// The wreck from the side, with the crane's ladder behind its tail.
+/// The wreck from ahead of its open door, which hides the seats and what lies on them, with the crane's ladder behind.
 void wreckAndLadder(Stage& stage) {
-    stage.camera({5.6, 1.6, -0.05}, {0, 1.1, 0}, 64);
+    stage.camera({5.3, 1.55, 2.1}, {0, 1.05, -0.45}, 64);
     stage.sun(-32, 30);
     wreckCorner(stage);
     constexpr Vec3 cranePlace{-3.6, 0, -3.7};
@@ -88,7 +88,7 @@ void wreckAndLadder(Stage& stage) {
     dressYard(stage, yard);
     if (stage.shows(8361))
         stage.add(itemModel(Item::wrench).sized(0.5).roll(-25).turn(90).centred())
-            .at(cranePlace + Vec3{2.02, 2.1, 0.75});
+            .at(cranePlace + Vec3{2.02, 2.68, 0.8});
     if (stage.shows(8363))
         stage.add(clearing::mirrorsByTheWheelWell());
 }

@@ -13,6 +13,7 @@
 #include "props/trees.h"
 #include "settings/trail.h"
 #include "stages/fallen_tower.h"
+#include "stages/train_entrance.h"
 
 // The tank by the road to the visitors' gate, and the tire pile by the path to the train.
 namespace painter::heath {
@@ -69,7 +70,7 @@ void tankAndRoad(Stage& stage) {
     stage.sun(22, 32);
     layTrail(stage, {{3, 0, 10}, {4.3, 0, 4}, {5.9, 0, -3}, {6.6, 0, -12}, {10, 0, -23}, {12, 0, -45}}, 2.9);
     stage.add(yardGate(FenceKind::Planks, 4, 80, palette::mint)).at(9.9, 0, -22.3);
-    stage.add(warningSign(Warning::Arrow)).turn(-20).at(6.6, 0, 1);
+    stage.add(waySign(WayTo::VisitorsGate, -1)).turn(-20).at(6.6, 0, 1);
     stage.add(roadBarrier()).turn(-65).at(6.7, 0, 5.2);
     stage.add(junkFridge(palette::white)).turn(-40).at(10, 0, -7);
     stage.add(junkWasher(palette::mint)).turn(-25).at(10.6, 0, -6.4);
@@ -100,7 +101,10 @@ void trainSide(Stage& stage) {
     layTrail(stage, {{0.4, 0, 5}, {1.3, 0, 0}, {2.5, 0, -6}, {2.2, 0, -13}, {3.5, 0, -21}}, 2);
     setUpTirePile(stage, pile, 22);
     stage.add(bush(1.9, 2)).at(-6.3, 0, -1.9);
-    stage.add(yardTrain()).turn(72).at(-10, 0, -27);
+    // The path meets the track at the crossing, with the locomotive parked to its right, as the crossing sees it.
+    stage.add(yardTrain()).turn(78).at(-7, 0, -30.5);
+    stage.add(sidings::signalPost()).turn(-20).at(0.7, 0, -20.5);
+    stage.put(waySign(WayTo::Train, 0).scale(1.2).turn(-15), {672, 585});
     stage.add(shippingContainer(palette::orange)).turn(-25).at(10.5, 0, -12);
     stage.add(lampPost(4.6)).turn(-80).at(4.2, 0, -7);
     stage.add(surplusCrates()).turn(-30).at(4, 0, 0.2);

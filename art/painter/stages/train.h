@@ -20,8 +20,10 @@ Vec3 onDeck(double x, double z, double height = 0);
 /// Sets the camera so that `subject` is seen at a pixel. The train's rectangles are fixed, so its views are aimed.
 void aim(Stage&, Vec3 position, Vec3 subject, Vec2 pixel, double lens);
 
-/// Wagons, staging, gantry and locomotive.
+/// Wagons, staging, gantry and locomotive. The gantry stands over the engine stand, its hook at this height.
 void addTrain(Stage&);
+/// The red chain block that hangs from the gantry's hook over the engine stand, its own hook just above the engine.
+Model hoistOverTheStand();
 /// Riveted blue plate between ribs, centred on x = 0.
 Model steelWall(double width);
 /// The driver's desk, the stove and the fuse panel, in a bay 3.8 wide whose back wall is at z = 0.

@@ -22,8 +22,8 @@
 #include "props/timber.h"
 #include "props/workshop.h"
 #include "props/wreck.h"
-#include "stages/ferry.h"
 #include "stages/scrap_pile.h"
+#include "stages/train_entrance.h"
 
 // The train's decks and its workshop bays.
 namespace painter {
@@ -45,6 +45,9 @@ void alongTheDeck(Stage& stage) {
     stage.sun(25, 52);
     addTrain(stage);
     addEngineCorner(stage);
+    // The hoist over the engine is what leads on to the stand, for the car's remark takes the taps on the engine itself
+    // while the work goes on.
+    stage.add(hoistOverTheStand()).subject(5393);
     stage.add(workbench(1.8, 1)).turn(90).at(onDeck(-3.7, 0));
     stage.add(steelToolbox()).turn(100).at(onDeck(-3.7, -0.2, 0.9));
     stage.add(stormLantern(palette::red, 0)).at(onDeck(-3.7, 0.5, 0.9));
@@ -70,7 +73,13 @@ void addCatapultSite(Stage& stage, Vec3 site) {
     GameState state = stage.state();
     state.set(Flag::clearedDebris);
     state.set(Flag::installedWinch, false);
-    stage.add(lakeBed::distantCatapult(state).shadowless()).scale(0.95).turn(180).at(site);
+    // With its counterweight on it rests with its arm up, and again after the throw; it is cocked only while loaded.
+    const bool isLoaded = state.get(Flag::installedToilet) && !state.get(Flag::knockedDownTower);
+    const double swing = state.get(Flag::installedWasherDryer) && !isLoaded ? 1 : 0;
+    for (const Flag flag : {Flag::installedLampPostSecured, Flag::installedWinchSecured,
+                            Flag::installedShoppingCartSecured, Flag::installedWasherDryerSecured})
+        state.set(flag);
+    stage.add(catapult(state, swing).shadowless()).scale(0.95).turn(180).at(site);
     if (stage.shows(9418))
         stage.fit(Model(scrapHeap(5, 1, 8)).shadowless(), stage.patch(9418));
     if (stage.shows(9421))
@@ -217,7 +226,8 @@ void addDoorway(Stage& stage) {
     stage.glow(doorWall().point({0.3, 0.5, 1.3}), 2.2);
 }
 
-/// The stairs down, and the top of the tower above the containers for as long as it stands.
+/// The stairs down to the garden before the wagon, and the top of the tower above the containers for as long as it
+/// stands.
 void wayOut(Stage& stage) {
     const Vec3 eye = onDeck(0.1, -7.6, 1.85);
     aim(stage, eye, eye + Vec3{1, 0, 0}, {815, 98}, 88);
@@ -229,13 +239,9 @@ void wayOut(Stage& stage) {
             .scale(skyline.y / 5.2)
             .at(skyline.x + 1.2, tier * skyline.y / 2, skyline.z);
     stage.put(shippingContainer(palette::green).turn(-50), {990, 235});
-    stage.put(lockers(3, palette::yellow).turn(-80), {620, 290});
-    stage.put(barrel(palette::red), {1010, 370});
-    stage.put(plankStack().turn(70), {640, 400});
-    stage.put(cableDrum().turn(-50), {930, 300});
-    stage.put(scrapSkip().turn(-70), {790, 225});
-    for (int board = 0; board < 4; ++board)
-        stage.add(pallet()).turn(board * 4 - 14).at(3.9 + board * 1.25, 0, -7.55 + board * board * 0.035);
+    // Below the steps lies the garden that the crossing sees round them.
+    sidings::besideTheSteps(stage, -wagonPitch / 2);
+    stage.add(railTrack(40)).turn(22).at(5.8, -0.12, -1.2 - wagonPitch / 2);
     Yard low = yard;
     low.trees = 5;
     dressYard(stage, low);

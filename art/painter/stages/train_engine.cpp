@@ -124,7 +124,7 @@ void addBelt(Stage& stage, const std::vector<story::PictureId>& removal, const s
 void addEngineSurroundings(Stage& stage) {
     static const Model stores = engineStores();
     stage.add(stores, storesPlace());
-    stage.add(shopCrane()).scale(0.9).turn(-125).at(standPlace() + Vec3{0.85, 0, 1.5});
+    stage.add(shopCrane()).scale(0.9).turn(-150).at(standPlace() + Vec3{1.2, 0, 1.3});
     stage.add(flywheelEngine(palette::blue)).turn(200).at(onDeck(0.5, 10));
     stage.add(oldWinch(palette::green)).turn(170).at(onDeck(-2, 10.9));
     stage.add(crate({0.45, 0.66, 0.45})).turn(10).at(onDeck(-0.78, 6.1));
@@ -135,26 +135,26 @@ void addEngineSurroundings(Stage& stage) {
 void engineYard(Stage& stage) {
     addTrain(stage);
     addEngineCorner(stage);
+    stage.add(hoistOverTheStand());
     dressYard(stage, yard);
 }
 
-/// The stand under the gantry, with the locomotive behind and the stores at the right.
+/// The stand under the gantry and its hoist, with the locomotive behind and the stores at the right. The camera is low
+/// enough to see the stand under the engine, and the stand never moves, empty or not, as along the deck.
 void stand(Stage& stage) {
-    aim(stage, onDeck(-1.95, 3.45, 1.4), enginePlace().point({0, 0.5, 0.45}), {508, 539}, 66);
+    aim(stage, onDeck(-1.95, 3, 1), enginePlace().point({upperPulley.x, upperPulley.y, beltPlane}), {478, 588}, 66);
     stage.sun(-25, 50);
     addTrain(stage);
     addEngineSurroundings(stage);
+    stage.add(hoistOverTheStand());
     dressYard(stage, yard);
-    if (stage.shows(
-            9479)) { // Empty, it is rolled back under the crane's hook, where the checklist tab does not hide it.
-        stage.add(engineStand()).turn(205).at(stage.point({515, 640}, on::level(standPlace().y))).subject(6095);
-        return;
-    }
     stage.add(engineStand().shadowless()).turn(180).at(standPlace()).subject(6095);
+    if (stage.shows(9479))
+        return;
     GameState state = stage.state();
     const bool isCovered = state.get(Flag::installedRadiator);
     state.set(Flag::installedRadiatorPipe, isCovered);
-    stage.add(engineOnStand(state).shadowless());
+    stage.add(engineOnStand(state).shadowless()).subject(6095);
     const Rest front = on::depth(stage.camera().depthOf(enginePlace().point({0, 0.45, 0.4})));
     if (stage.shows(9470))
         stage.fit(item::radiatorPipe().shadowless().turn(180), stage.patch(9470), front);

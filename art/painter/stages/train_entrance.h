@@ -20,5 +20,10 @@ Model signalPost();
 Model pointLever();
 /// Sleepers stacked crosswise: 2.2 square, and 0.16 higher for each course.
 Model sleeperStack(int courses);
+/// The orange barrel, the chair and the garden that has crept up round the workshop wagon's steps, with the planks that
+/// lead through it. The wagon's middle is at z = `along`.
+void besideTheSteps(Stage&, double along = 0);
+/// A way sign on the ground under a pixel, facing the camera but for `turn`.
+void signpost(Stage&, const Model& sign, Vec2 pixel, double turn = 0);
 
 } // namespace painter::sidings

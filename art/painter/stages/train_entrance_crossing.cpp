@@ -43,6 +43,11 @@ Model sidings::signalPost() {
     return post;
 }
 
+void sidings::signpost(Stage& stage, const Model& sign, Vec2 pixel, double turn) {
+    const Vec3 foot = stage.point(pixel);
+    stage.add(sign).turn(stage.facing(foot) + turn).at(foot);
+}
+
 Model sidings::pointLever() {
     const Material iron = material::iron(0.35);
     Model stand = box({0.9, 0.13, 0.3}, material::wood(palette::brown));
@@ -65,6 +70,35 @@ Model sidings::sleeperStack(int courses) {
     return stack;
 }
 
+void sidings::besideTheSteps(Stage& stage, double along) {
+    const Vec3 shift{0, 0, along};
+    stage.add(barrel(palette::orange)).at(shift + Vec3{2.3, 0, -3.2});
+    stage.add(houseplant(Houseplant::Geranium, 1)).scale(1.2).at(shift + Vec3{2.3, 0.88, -3.2});
+    stage.add(lawnChair(palette::orange)).turn(70).at(shift + Vec3{2.9, 0, -0.1});
+    stage.add(steelToolbox(palette::red)).turn(70).at(shift + Vec3{3, 0, -2.65});
+    stage.add(groundPatch(GroundKind::Grass, 4.2, 1)).at(shift + Vec3{2.9, 0, 1.2});
+    stage.add(groundPatch(GroundKind::Grass, 3.4, 4)).at(shift + Vec3{2.8, 0, -4.4});
+    for (int board = 0; board < 3; ++board) {
+        stage.add(box({2.1, 0.06, 0.27}, material::wood(palette::timber).dirty(0.4)))
+            .turn(board * 5 - 4)
+            .at(shift + Vec3{4.6 + board % 2 * 0.2, 0, -1.85 + board * 0.31});
+    }
+    int seed = 0;
+    for (const Vec3 bed : Path{{2.6, 0, -4.2}, {2.5, 0, -5.1}, {3.6, 0, -3.7}}) {
+        stage.add(tireStack(1, ++seed)).at(shift + bed);
+        stage.add(wildFlowers(seed)).scale(1.5).at(shift + bed);
+    }
+    stage.add(cableDrum(0.9).centred()).tilt(90).at(shift + Vec3{3.1, 0.27, 0.9});
+    stage.add(teaKettle()).at(shift + Vec3{3.2, 0.54, 0.75});
+    stage.add(houseplant(Houseplant::Geranium, 3)).at(shift + Vec3{3, 0.54, 1.1});
+    stage.add(parasol(palette::orange)).scale(0.85).at(shift + Vec3{2.9, 0, 1.6});
+    stage.add(puddle(1.9, 3)).at(shift + Vec3{4.9, 0, 0.6});
+    for (const Vec3 place : Path{{2.2, 0, 2.6}, {2.3, 0, 4.2}, {3.9, 0, 2.4}, {2.4, 0, 6.5}, {4.1, 0, -4.6}}) {
+        stage.add(fern(++seed)).scale(0.8).at(shift + place);
+        stage.add(wildFlowers(seed)).at(shift + place + Vec3{0.4, 0, 0.4});
+    }
+}
+
 namespace {
 
 using namespace sidings;
@@ -85,39 +119,10 @@ void trainAtTheCrossing(Stage& stage) {
     stage.add(warningBoard(Warning::Arrow)).roll(176).turn(90).at(side + 0.03, 2.3, -3.1);
     stage.add(graffiti(1.7, 3)).turn(90).at(side - 0.05, 2.1, -4.4);
     stage.add(coffeeMug(palette::white)).scale(1.3).at(2.1, 0.865, -1.9);
-    stage.add(barrel(palette::orange)).at(2.3, 0, -3.2);
-    stage.add(houseplant(Houseplant::Geranium, 1)).scale(1.2).at(2.3, 0.88, -3.2);
-    stage.add(lawnChair(palette::orange)).turn(70).at(2.9, 0, -0.1);
-    stage.add(steelToolbox(palette::red)).turn(70).at(3, 0, -2.65);
     // Stores on the open deck, which hide all but the roof of the car from the ground.
     stage.add(crate({0.6, 0.95, 1.7})).at(1.2, wagonFloorHeight, 2.1);
     stage.add(crate({0.6, 1.5, 1.1}, Lid::On, palette::tan)).at(1.2, wagonFloorHeight, 3.75);
     stage.add(crate({0.6, 1.45, 0.8}, Lid::On, palette::driftwood)).at(1.2, wagonFloorHeight, 0.75);
-}
-
-/// The garden that has crept up around the steps, and the planks that lead through it.
-void stepsGarden(Stage& stage) {
-    stage.add(groundPatch(GroundKind::Grass, 4.2, 1)).at(2.9, 0, 1.2);
-    stage.add(groundPatch(GroundKind::Grass, 3.4, 4)).at(2.8, 0, -4.4);
-    for (int board = 0; board < 3; ++board) {
-        stage.add(box({2.1, 0.06, 0.27}, material::wood(palette::timber).dirty(0.4)))
-            .turn(board * 5 - 4)
-            .at(4.6 + board % 2 * 0.2, 0, -1.85 + board * 0.31);
-    }
-    int seed = 0;
-    for (const Vec3 bed : Path{{2.6, 0, -4.2}, {2.5, 0, -5.1}, {3.6, 0, -3.7}}) {
-        stage.add(tireStack(1, ++seed)).at(bed);
-        stage.add(wildFlowers(seed)).scale(1.5).at(bed);
-    }
-    stage.add(cableDrum(0.9).centred()).tilt(90).at(3.1, 0.27, 0.9);
-    stage.add(teaKettle()).at(3.2, 0.54, 0.75);
-    stage.add(houseplant(Houseplant::Geranium, 3)).at(3, 0.54, 1.1);
-    stage.add(parasol(palette::orange)).scale(0.85).at(2.9, 0, 1.6);
-    stage.add(puddle(1.9, 3)).at(4.9, 0, 0.6);
-    for (const Vec3 place : Path{{2.2, 0, 2.6}, {2.3, 0, 4.2}, {3.9, 0, 2.4}, {2.4, 0, 6.5}, {4.1, 0, -4.6}}) {
-        stage.add(fern(++seed)).scale(0.8).at(place);
-        stage.add(wildFlowers(seed)).at(place + Vec3{0.4, 0, 0.4});
-    }
 }
 
 /// The train from the ground, with the auction stage far off past its locomotive.
@@ -126,7 +131,7 @@ void trainSide(Stage& stage) {
     stage.camera(eye, eye + around(10, -26.6, -1.3), 75);
     stage.sun(-50, 32);
     trainAtTheCrossing(stage);
-    stepsGarden(stage);
+    besideTheSteps(stage);
     stage.put(pile::auctionStage().turn(165), {170, 305});
     stage.put(signalPost().turn(160), {420, 385});
     stage.put(pointLever().turn(150), {330, 560});
@@ -134,6 +139,7 @@ void trainSide(Stage& stage) {
     stage.add(shippingContainer(palette::blue)).turn(60).at(-10, 0, 18);
     stage.add(shippingContainer(palette::cream)).turn(62).at(-10, 2.6, 18);
     stage.put(sleeperStack(3).turn(20), {-30, 470});
+    signpost(stage, waySign(WayTo::AuctionCorner, -1), {375, 470}, 15);
     stage.keepClear(Region{20, 330, 190, 400});
     Yard open = yard;
     open.clearing = 28;
@@ -148,7 +154,7 @@ void steps(Stage& stage) {
     stage.camera({10.6, 2.7, -3.5}, {1.6, 1.2, -1.6}, 60);
     stage.sun(-38, 28);
     trainAtTheCrossing(stage);
-    stepsGarden(stage);
+    besideTheSteps(stage);
     stage.put(railTrack(14).at(0, -0.12, 0), {640, 735});
     stage.put(pointLever().turn(80), {170, 610});
     dressYard(stage, yard);
@@ -162,8 +168,11 @@ void auctionSide(Stage& stage) {
     stage.put(pile::auctionStage().turn(-52), {1075, 418});
     stage.put(groundPatch(GroundKind::Dirt, 17, 3), {700, 425});
     stage.put(railTrack(24).turn(84).at(0, -0.1, 0), {640, 640});
+    // The locomotive stands just along the track, as it is seen from the tower's side on the way down here.
+    stage.put(dieselLocomotive().turn(172), {1480, 600});
     stage.put(signalPost(), {1190, 545});
     stage.put(pointLever().turn(-15), {930, 545});
+    signpost(stage, waySign(WayTo::AuctionCorner), {880, 505}, -10);
     const std::array chairs{kitchenChair(palette::maroon), foldingChair(palette::mustard), armchair(palette::maroon),
                             lawnChair(palette::red),       kitchenChair(palette::yellow),  foldingChair(palette::teal)};
     for (int index = 0; index < std::ssize(chairs); ++index) {
@@ -187,8 +196,10 @@ void auctionSide(Stage& stage) {
     const Flag step = stage.shows(9392)   ? Flag::installedWasherDryerSecured
                       : stage.shows(9391) ? Flag::installedLampPost
                                           : Flag::clearedDebris;
+    // With its counterweight on, it rests arm up, as it does again after the throw, which this view cannot tell.
     const auto standing = [&](Flag last) -> Model {
-        return catapult(stage.stateAt(last)).shadowless().turn(stage.facing(heap)).at(heap + Vec3{0, 1.7, 0});
+        const double swing = last == Flag::installedWasherDryerSecured ? 1 : 0;
+        return catapult(stage.stateAt(last), swing).shadowless().turn(stage.facing(heap)).at(heap + Vec3{0, 1.7, 0});
     };
     stage.add(outsidePatches(stage, standing(Flag::clearedDebris), {9391}).shadowless());
     stage.add(withinPatches(stage, standing(step), {9391}));
@@ -220,6 +231,7 @@ void towerSide(Stage& stage) {
     stage.put(barrel(palette::red), {720, 660});
     stage.put(heath::sandbags(5, 3).turn(10), {440, 690});
     stage.put(signalPost(), {335, 600});
+    signpost(stage, waySign(WayTo::FallenTower).scale(1.4), {945, 600}, -10);
     stage.keepClear(Region{330, 760, 230, 470});
     Yard open = heath::yard;
     open.clearing = 42;

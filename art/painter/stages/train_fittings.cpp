@@ -24,7 +24,7 @@
 namespace painter::aboard {
 namespace {
 
-constexpr double wallHeight = 2.7;
+constexpr double wallHeight = 2.7, gantryHookHeight = 4.2;
 
 Material plate() {
     return material::paint(0x5f8a94, 0.14, 0.35);
@@ -125,6 +125,28 @@ Model staging() {
     return stage;
 }
 
+/// Its eye at the origin, and its own hook 1.6 below.
+Model chainHoist() {
+    const Material red = material::paint(palette::red, 0.2), dark = material::paint(palette::red.darker(0.3), 0.25),
+                   steel = material::steel(0.3);
+    Model hoist;
+    hoist.add(torus(0.045, 0.014, steel)).tilt(90).at(0, -0.05, 0);
+    hoist.add(block({-0.07, -0.2, -0.06}, {0.07, -0.09, 0.06}, steel, 0.02));
+    hoist.add(box({0.44, 0.5, 0.32}, red, 0.06)).at(0, -0.7, 0);
+    hoist.add(box({0.32, 0.12, 0.012}, material::paint(palette::yellow, 0.15), 0.01)).at(0, -0.4, 0.16);
+    hoist.add(fitting::rivets({-0.17, -0.26, 0.162}, {0.17, -0.26, 0.162}, 5, dark, 0.012));
+    hoist.add(fitting::rivets({-0.17, -0.64, 0.162}, {0.17, -0.64, 0.162}, 5, dark, 0.012));
+    // The hand wheel's cover on the right, with the hand chain looped down from it.
+    hoist.add(cylinder(0.25, 0.08, dark, 0.03)).roll(-90).at(0.22, -0.46, 0);
+    hoist.add(cylinder(0.08, 0.1, steel, 0.02)).roll(-90).at(0.3, -0.46, 0);
+    for (const double z : {-0.17, 0.17})
+        hoist.add(fitting::chain({{0.33, -0.46, z}, {0.33, -1.35, z * 0.3}}, 0.045));
+    hoist.add(fitting::chain({{0, -0.7, 0.05}, {0, -1.12, 0.05}}, 0.07));
+    hoist.add(block({-0.06, -1.24, -0.03}, {0.06, -1.1, 0.11}, red, 0.02));
+    hoist.add(fitting::hook()).scale(1.2).at(0, -1.24, 0.04);
+    return hoist;
+}
+
 } // namespace
 
 Vec3 onDeck(double x, double z, double height) {
@@ -142,13 +164,17 @@ void aim(Stage& stage, Vec3 position, Vec3 subject, Vec2 pixel, double lens) {
 
 void addTrain(Stage& stage) {
     static const Model track = railTrack(90), planks = staging(), workshop = workshopWagon(),
-                       engine = dieselLocomotive(), gantry = railGantry(4.2);
+                       engine = dieselLocomotive(), gantry = railGantry(gantryHookHeight);
     stage.add(track);
     stage.add(planks);
     stage.add(workshop).at(0, 0, -wagonPitch / 2);
     stage.add(flatcar()).at(0, 0, wagonPitch / 2);
     stage.add(engine).at(0, 0, 1.5 * wagonPitch);
     stage.add(gantry).at(standPlace() * Vec3{1, 0, 1});
+}
+
+Model hoistOverTheStand() {
+    return Part(chainHoist().turn(165), {.origin = standPlace() * Vec3{1, 0, 1} + Vec3{0, gantryHookHeight + 0.05, 0}});
 }
 
 Model steelWall(double width) {
