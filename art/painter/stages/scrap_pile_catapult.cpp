@@ -173,20 +173,38 @@ void wholeCatapult(Stage& stage) {
 
     stage.add(catapult(stage.state())).turn(heading);
     if (stage.shows(8775))
-        stage.add(drawingBoard().shadowless()).turn(20).at(-2.45, 0, 3.1);
+        stage.add(drawingBoard().shadowless()).turn(40).at(-5.5, 0, -2.5);
     if (stage.shows(8774))
         stage.add(crane.holding(itemModel(Item::wrench).scale(3).turn(-90).at(-2.1, 3, 0.75)));
 }
 
-/// The swing and the telescope beside it.
+/// The old pine that stands beside the swing, of which only the foot of the trunk is ever in sight here.
+Model pineTrunk() {
+    Model tree = lathe({{0.4, 0}, {0.3, 0.25}, {0.26, 0.9}, {0.245, 3}, {0.18, 7}, {0, 7.01}}, material::bark(0x9a5c36));
+    for (int root = 0; root < 5; ++root) {
+        tree.add(taperedTube({{0, 0.1, 0.2}, {0, 0.03, 0.55}, {0.06, -0.03, 0.85}}, 0.12, 0.03, material::bark(0x7c4a2c)))
+            .turn(root * 72 + 20);
+    }
+    tree.add(bush(0.6, 2)).at(0.45, 0, 0.25);
+    tree.add(bush(0.45, 3)).at(-0.5, 0, 0.2);
+    return tree;
+}
+
+/// The swing and the telescope beside it, seen past the pine. The pine stands where it hides the weight that will
+/// hang from the front of the arm, and the sun comes from behind so that the weight's shadow falls behind it too; the
+/// cart's place on the arm is off to the right. This view has no pictures for either.
 void swing(Stage& stage) {
-    stage.camera({2.1, 1.35, 5.7}, {-0.3, 1.45, 0}, 66);
-    stage.sun(-30, 36);
-    const Part corner = distantShed().turn(50).at(-21.5, 0, -11.5);
+    stage.camera({5.97, 1.6, 6.2}, {-0.12, 1.35, 1.01}, 36);
+    stage.sun(-8, 62);
+    stage.add(pineTrunk()).at(3.8, 0, 4.415);
+    const Part corner = distantShed().turn(70).at(-28.0, 0, -8.2);
     stage.add(corner);
     stage.subject(4754, "telescope");
     playground(stage);
     stage.add(catapult(stage.state())).turn(heading);
+    if (stage.shows(8773))
+        stage.excuse(things::catapult, "The counterweight will hang behind the pine and the cart's place is off to the "
+                                       "right, so the arm is all that is seen of what follows the winch");
     if (stage.shows(8770))
         stage.add(corner.holding(distantHood()));
 }
@@ -200,11 +218,13 @@ void backEnd(Stage& stage) {
     stage.subject(6077, "appliances");
     playground(stage);
     stage.add(catapult(stage.stateFrom(Flag::installedLampPostSecured))).turn(heading);
+    if (stage.shows(8765) || stage.shows(8766))
+        stage.excuse(things::catapult, "The counterweight hangs from the far end of the arm, out of sight to the left");
 }
 
 /// The high end against the treetops, with a crow that takes it for a perch.
 void frontEnd(Stage& stage) {
-    stage.camera({-2.2, 1.3, 4.5}, {-1.35, 2.4, 0.3}, 64);
+    stage.camera({-2.6, 1.3, 4.5}, {-1.8, 2.35, 0.3}, 62);
     stage.sun(-35, 28);
     stage.add(birch(6.5, 2)).at(-6.5, 0, -8);
     stage.add(perchedCrow()).turn(-55).at(-1.5, 3.43, 0.32);
@@ -212,6 +232,8 @@ void frontEnd(Stage& stage) {
     playground(stage);
     const Flag progress = stage.shows(8767) ? Flag::installedWasherDryerSecured : Flag::installedWinchSecured;
     stage.add(catapultAt(stage, progress)).turn(heading);
+    stage.excuse(things::catapult, "Only the front of the arm is in sight: the winch, the cart and what it carries are "
+                                   "off to the right, and the counterweight has its own picture");
 }
 
 const Stages stages{{1610, auctionPath}, {1617, wholeCatapult}, {1618, swing}, {1615, backEnd}, {1616, frontEnd}};
