@@ -122,28 +122,41 @@ Model windsock() {
     return sock.roll(102);
 }
 
-/// The path to the auction corner, which passes under the catapult's nose.
+/// Into the pile from where the clearing's gate gives onto it: heaps ahead, Odo's stage at the left, and the path to
+/// the auction corner turning off to the right under the catapult's nose.
 void auctionPath(Stage& stage) {
-    constexpr Vec3 mastHead{1.6, 5.4, -9};
-    stage.cameraWithHorizon(395, 1.7, 8, 62);
+    constexpr Vec3 eye{0, 1.7, 8};
+    constexpr Vec3 ahead{-0.5, 0, -0.866};
+    constexpr Vec3 aside{0.866, 0, -0.5};
+    // A place on the ground, so far to the right of the middle of the view and so far ahead.
+    const auto at = [&](double right, double depth) { return eye * Vec3{1, 0, 1} + ahead * depth + aside * right; };
+    stage.camera(eye, eye + ahead * 10 + Vec3{0, -0.25, 0}, 62);
     stage.sun(-18, 36);
-    layTrail(stage, {{-0.9, 0, 5}, {-0.5, 0, 0}, {-2.1, 0, -6}, {-1.7, 0, -12}, {-2.6, 0, -17}}, 2.1);
-    const Part corner = distantShed().turn(8).at(-3.9, 0, -19);
+    layTrail(stage, {at(-0.4, 1), at(0.1, 6), at(0.9, 12), at(2.2, 19), at(3.1, 26), at(3.4, 33)}, 2.1);
+    const Part corner = distantShed().turn(-30).at(at(3.4, 35));
     stage.add(corner);
-    stage.add(cylinder(0.05, mastHead.y + 0.3, material::paintedWood(palette::cream))).at(mastHead.x, 0, mastHead.z);
+    const Vec3 mastHead = at(-4.5, 26) + Vec3{0, 5.4, 0};
+    stage.add(cylinder(0.05, mastHead.y + 0.3, material::paintedWood(palette::cream))).at(mastHead * Vec3{1, 0, 1});
+    const Vec3 lamp = at(2.6, 24);
+    stage.add(lampPost(4.4)).turn(50).at(lamp);
+    stage.add(bunting(lamp + Vec3{0, 3.7, 0}, mastHead + Vec3{0, -1.5, 0}, 0.45));
+    stage.add(sofa(palette::maroon)).turn(-40).at(at(6, 30));
+    stage.add(parasol(palette::maroon, palette::yellow)).at(at(7.6, 31));
 
-    stage.add(lampPost(4.4)).turn(80).at(-5.2, 0, -8.4);
-    stage.add(bunting({-5.2, 3.7, -8.4}, {mastHead.x, 3.9, mastHead.z}, 0.45));
-    stage.add(scrapHeap(8, 4.6, 7)).at(-7.6, 0, -3.6);
-    stage.add(deadAppliances()).mirror().turn(35).at(-3.5, 0, 0.9);
-    stage.add(warningSign(Warning::Arrow)).turn(15).at(-3.4, 0, -1.7);
-    stage.add(sofa(palette::maroon)).turn(-25).at(0.4, 0, -12);
-    stage.add(parasol(palette::maroon, palette::yellow)).at(2.3, 0, -13);
+    // The pile, which the gate gives onto, with Odo's stage before it.
+    stage.add(auctionStage()).turn(-5).at(at(-7.4, 13));
+    stage.add(scrapHeap(10, 6, 7)).at(at(-9, 19));
+    stage.add(scrapHeap(11, 6.5, 3)).at(at(-2.6, 30));
+    stage.add(scrapHeap(8, 4.4, 5)).at(at(9.5, 25));
+    stage.add(scrapHeap(6, 3.4, 9)).at(at(13, 15));
+    stage.add(tirePile(2.2, 0.9, 4)).at(at(-3.6, 5.2));
+    stage.add(waySign(WayTo::AuctionCorner, 1)).scale(1.25).turn(-25).at(at(-1.15, 6.5));
 
-    stage.keepClear(Bounds{{0.6, 0, -2.5}, {9, 3, 2.5}});
+    const Vec3 site = at(4.1, 9.5);
+    stage.keepClear(Bounds{site - Vec3{3, 0, 3}, site + Vec3{3, 3, 3}});
     Yard plan = yard;
-    plan.boundary = 35;
-    plan.trees = 8;
+    plan.boundary = 38;
+    plan.trees = 12;
     plan.backlot = Backlot::Shacks;
     plan.seed = 2;
     dress(stage, plan);
@@ -152,7 +165,14 @@ void auctionPath(Stage& stage) {
                           : stage.shows(8744) ? Flag::installedWasherDryerSecured
                           : stage.shows(8735) ? Flag::installedWinchSecured
                                               : Flag::clearedDebris;
-    stage.add(catapultAt(stage, progress)).turn(-97).at(3.2, 0, 0.3);
+    // Its front end reaches over the path; the back of the arm, with the winch, the cart and what it carries, is off
+    // to the right.
+    stage.add(catapultAt(stage, progress)).turn(-85).at(site);
+    stage.link(4733); // It stays within the sky's link, which it answers for.
+    stage.subject(4733, "arm");
+    if (stage.shows(8735) || stage.shows(8744))
+        stage.excuse(things::catapult, "The winch, the cart and what it carries are off to the right; only the "
+                                       "front of the arm and the counterweight are in sight");
 
     if (stage.shows(8737))
         stage.add(windsock().shadowless()).at(mastHead);
