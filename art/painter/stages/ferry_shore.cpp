@@ -18,6 +18,7 @@
 #include "props/stores.h"
 #include "props/timber.h"
 #include "props/wreck.h"
+#include "settings/trail.h"
 
 // The old shore: the stranded boats, and the back of the scrap pile.
 namespace painter {
@@ -56,6 +57,13 @@ namespace {
 
 using namespace lakeBed;
 
+/// A way board on a short stake, low enough beside a path to be read without hiding what lies beyond it.
+Model stakedBoard(WayTo area) {
+    Model sign = box({0.07, 1.2, 0.06}, material::wood(palette::driftwood)).at(0, 0, -0.05);
+    sign.add(wayBoard(area)).roll(-4).tilt(-8).at(0, 0.95, 0);
+    return sign.roll(3);
+}
+
 Part rowingBoat() {
     return clinkerBoat().roll(-16).turn(-72).at(-0.9, 0.02, 0.4);
 }
@@ -87,10 +95,17 @@ void boats(Stage& stage) {
     moorings(stage);
     stage.add(crawlerCrane({.boom = 58})).turn(-60).at(1.5, 0, -27).subject(4879);
     stage.add(scrapHeap(10, 4.5, 2)).at(-22.5, 0, -17);
-    stage.add(paleHoarding(15, 3.6)).at(-12, 0, -11);
+    // The ferry's way out: a dirt path from the shore, past the catapult's site and round the end of the hoarding into
+    // the scrap pile, with the scrap pile's board where it leaves the shore.
+    layTrail(stage, {{-2.6, 0, 11}, {-3.5, 0, 6}, {-5.4, 0, 0.5}, {-6.1, 0, -5.5}, {-5.4, 0, -11}, {-4.4, 0, -17}}, 2.2,
+             0x9a5f3e);
+    stage.add(paleHoarding(12.6, 3.6)).at(-13.2, 0, -11);
     stage.add(graffiti(3.6, 2)).at(-15.6, 2, -11);
     stage.add(tirePile(3, 1.1, 1)).at(-15, 0, -9);
-    stage.add(warningBoard(Warning::FallingLoad)).scale(1.4).at(-6.2, 2.6, -10.9);
+    stage.add(warningBoard(Warning::FallingLoad)).scale(1.4).at(-9.4, 2.6, -10.9);
+    const Vec3 sign{-4.2, 0, 7.3};
+    stage.add(stakedBoard(WayTo::ScrapPile)).scale(1.2).turn(stage.facing(sign) - 15).at(sign).subject(4863);
+    stage.link(4863); // The path and the catapult's site beyond it, as the layout has them.
     stage.put(markerBuoy().scale(0.75).roll(14), {120, 700});
     stage.put(mooringPile().scale(0.8).roll(-5), {1070, 750});
     stage.put(reedBed(3), {1230, 730});
