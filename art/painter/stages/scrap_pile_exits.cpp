@@ -32,6 +32,8 @@ Model gateway() {
         gate.add(spareWheel(std::abs(along) > 1 ? palette::yellow : palette::sky)).scale(0.65).at(along, 3.14, 0.22);
     }
     gate.add(perchedCrow()).scale(1.2).turn(-70).at(1.85, 3.52, 0);
+    // The crusher clearing's board is nailed to the left post, where the way goes through.
+    gate.add(wayBoard(WayTo::CrusherClearing)).scale(1.15).roll(-3).at(-1.9, 1.85, 0.09);
     return gate;
 }
 
@@ -71,6 +73,8 @@ void gateSide(Stage& stage) {
     stage.keepClear(Region{800, 1060, 470, 600});
     gateInFence(stage);
     stage.add(catapult(stage.state())).turn(-25).at(-5.4, 0, 8.4);
+    if (stage.shows(8850) || stage.shows(8853))
+        stage.excuse(things::catapult, "The counterweight hangs from the far end of the arm, beyond the left edge");
     if (stage.shows(8837)) {
         stage.add(rubble(1.9, 3)).at(2.7, 0, 4.4);
         stage.add(brokenTimber(1.7, 2)).at(2.8, 0.15, 4.3);
