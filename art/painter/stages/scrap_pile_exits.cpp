@@ -109,6 +109,8 @@ void ferrySide(Stage& stage) {
     mooring.add(perchedCrow()).scale(1.2).turn(60).at(0, 1.5, 0);
     stage.add(mooring).roll(4).at(-3.4, 0, -3.2);
     stage.add(cableDrum(1.3, palette::tan)).turn(40).at(-5.2, 0, -3.6);
+    const Vec3 sign{-1.6, 0, -4.4};
+    stage.add(waySign(WayTo::Ferry)).scale(1.1).turn(stage.facing(sign) + 10).at(sign);
     stage.add(pipeStack(2.4, palette::blue)).turn(-50).at(2.9, 0, -5);
     stage.scatter({reeds(0), reeds(1), reeds(2)}, {.count = 16, .area = {200, 280, 510, 560}});
     stage.scatter({reeds(0), reeds(1), reeds(2)}, {.count = 14, .area = {780, 1000, 470, 510}});
