@@ -171,11 +171,21 @@ void pileSide(Stage& stage) {
     constexpr Vec3 perch{-1.2, 1.7, -7.2};
     stage.add(crate({1.4, perch.y, 1})).at(perch * Vec3{1, 0, 1});
     constexpr Vec3 site{2.2, 0, -7};
+    // A low heap hides the foot of the swing, where the debris lay, and crates the winch by the shed.
+    stage.add(scrapHeap(5.4, 1.75, 11)).at(site + Vec3{-0.3, 0, 2});
+    stage.add(crate({1.3, 1.1, 1})).turn(-15).at(site + Vec3{3.7, 0, -1.2});
+    stage.add(crate({0.9, 0.7, 0.8})).turn(10).at(site + Vec3{3.9, 1.1, -1.2});
     stage.keepClear(Bounds{site - Vec3{3, 0, 3}, site + Vec3{6, 3, 6}});
     dressYard(stage, yard);
     GameState state = stage.state();
     state.set(Flag::clearedDebris);
+    if (state.get(Flag::installedShoppingCart))
+        state.set(Flag::installedWinch);
     stage.add(distantCatapult(state)).turn(-58).at(site);
+    if (!stage.shows(8623) && !stage.shows(8635))
+        stage.excuse(things::catapult, "The foot of the swing, where the debris lies, is behind the low heap");
+    else if (stage.shows(8625))
+        stage.excuse(things::catapult, "The winch stands behind the crates, so the arm is all that is seen of it");
     if (stage.shows(8616))
         stage.add(itemModel(Item::engineCooler).sized(1.3)).at(perch);
 }
