@@ -1,4 +1,5 @@
 #include "stages/ferry.h"
+#include "stages/scrap_pile.h"
 
 #include "items/items.h"
 #include "landmarks/boats.h"
@@ -168,8 +169,9 @@ void pileSide(Stage& stage) {
     stage.put(reedBed(7), {50, 740});
     stage.put(ropeCoil(), {790, 690});
     stage.put(crayfishPot().turn(25), {1170, 600});
-    constexpr Vec3 perch{-1.2, 1.7, -7.2};
-    stage.add(crate({1.4, perch.y, 1})).at(perch * Vec3{1, 0, 1});
+    // The yard's generator at the foot of the heap under the helicopter, with the turbo cooler on top until it is taken.
+    const Part dynamo = pile::generator().turn(25).at(-1.5, 0, -8.3);
+    stage.add(dynamo);
     constexpr Vec3 site{2.2, 0, -7};
     // A low heap hides the foot of the swing, where the debris lay, and crates the winch by the shed.
     stage.add(scrapHeap(5.4, 1.75, 11)).at(site + Vec3{-0.3, 0, 2});
@@ -187,7 +189,7 @@ void pileSide(Stage& stage) {
     else if (stage.shows(8625))
         stage.excuse(things::catapult, "The winch stands behind the crates, so the arm is all that is seen of it");
     if (stage.shows(8616))
-        stage.add(itemModel(Item::engineCooler).sized(1.3)).at(perch);
+        stage.add(dynamo.holding(pile::coolerOnGenerator()));
 }
 
 /// The wreck's front seats. Its passenger is in no hurry.
