@@ -84,7 +84,8 @@ void onItsPost(Stage& stage) {
         stage.add(partsTower().shadowless()).turn(10).at(28.5, 0, -98);
 }
 
-/// Sky, pines and a red smudge, before the eye has found the focus.
+/// Sky and pines, before the eye has found the focus. No tower shows in the blur, for this view is the same before the
+/// tower falls and after.
 Canvas blurredTreetops() {
     Random random(4);
     Canvas view(600, 600, 600);
@@ -92,11 +93,6 @@ Canvas blurredTreetops() {
     for (int puff = 0; puff < 14; ++puff) {
         view.spray({random.range(0, 600), random.range(110, 280)}, 70, palette::white.opacity(0.45));
     }
-    for (int height = 170; height < 480; height += 9) {
-        view.spray({300, height}, 16 + height * 0.06,
-                   (height / 55 % 2 == 1 ? palette::red : palette::cream).opacity(0.4));
-    }
-    view.spray({300, 165}, 52, palette::red.opacity(0.75));
     for (int tree = 0; tree < 40; ++tree) {
         const Vec2 tip{random.range(0, 600), random.range(290, 350) + tree * 3.5};
         const Colour green = Colour(0x7fa888).mixed(tree % 3 == 0 ? palette::grass : palette::pine, tree / 34.0 * 0.85);
