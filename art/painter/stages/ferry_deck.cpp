@@ -187,8 +187,7 @@ void ship(Stage& stage) {
     stage.camera({4.7, 4.8, 11.3}, {-2.2, 3.5, 0}, 80);
     stage.sun(25, 42);
     ferryDeck(stage);
-    if (stage.shows(8602)) // On the pile, beyond the fence.
-        stage.add(itemModel(Item::paintGun).sized(2)).turn(55).at(stage.below({-18, 9, -4.5}));
+    stage.excuse(8602, "The paint gun lies in the sedan's trunk by the helicopter, which the deck does not see");
     if (!stage.shows(8613))
         addCar(stage);
 }
