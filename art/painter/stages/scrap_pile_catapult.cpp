@@ -87,7 +87,7 @@ Model deadAppliances() {
 
 /// All that stands around the catapult.
 void playground(Stage& stage) {
-    stage.add(coinTelescope()).turn(65).at(-2.9, 0, 0.7).named("telescope");
+    stage.add(coinTelescope()).turn(175).at(-2.9, 0, 0.7).named("telescope"); // Trained on the tower, to the north.
     stage.add(pipeStack(2.2)).scale(0.6).turn(55).at(2.6, 0, 1).named("pipes");
     stage.add(barrel(palette::sky, 0.2)).at(6.3, 0, -2).named("barrel");
     stage.add(deadAppliances()).turn(-15).at(8.1, 0, -2.4).named("appliances");
