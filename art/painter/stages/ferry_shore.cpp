@@ -169,7 +169,7 @@ void pileSide(Stage& stage) {
     stage.put(reedBed(7), {50, 740});
     stage.put(ropeCoil(), {790, 690});
     stage.put(crayfishPot().turn(25), {1170, 600});
-    // The yard's generator at the foot of the heap under the helicopter, with the turbo cooler on top until it is taken.
+    // The yard's generator under the helicopter, with the turbo cooler on top until it is taken.
     const Part dynamo = pile::generator().turn(25).at(-1.5, 0, -8.3);
     stage.add(dynamo);
     constexpr Vec3 site{2.2, 0, -7};
