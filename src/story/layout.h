@@ -9,6 +9,8 @@ namespace story {
 
 constexpr int pictureWidth = 1280;
 constexpr int pictureHeight = 720;
+/// A tap lands somewhere in a square of this side around the point that the player aimed at.
+constexpr int fingerSide = 48;
 
 /// A part of a view's picture, in whole units. The left and top edges are inside it, the right and bottom ones are not.
 struct Box {

@@ -233,7 +233,7 @@ TEST(Content, EveryLinkCanBeHitAndThoseThatAreNeededByAFinger) {
             EXPECT_TRUE(keepsClear(box, isGiven ? earlier : earlierAndInterface, 1))
                 << "link " << link.id << " of view " << id;
             const bool wantsRoom = isNeeded(link) && !isGiven;
-            EXPECT_TRUE(!wantsRoom || keepsClear(box, earlierAndInterface, 48))
+            EXPECT_TRUE(!wantsRoom || keepsClear(box, earlierAndInterface, fingerSide))
                 << "link " << link.id << " of view " << id;
             if (!link.guard) {
                 earlier.push_back(box);
