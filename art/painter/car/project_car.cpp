@@ -1,4 +1,5 @@
 #include "car/parts.h"
+#include "staging/story_things.h"
 
 namespace painter {
 namespace car {
@@ -92,7 +93,7 @@ const Models models{
 } // namespace car
 
 Model projectCar(const story::GameState& state, const CarPose& pose, const std::vector<CarPart>& without) {
-    return car::assembled({state, pose}, without);
+    return depicting(things::car, state, car::assembled({state, pose}, without));
 }
 
 Model carPart(const story::GameState& state, CarPart part, const CarPose& pose) {

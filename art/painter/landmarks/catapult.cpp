@@ -5,6 +5,7 @@
 #include "props/barrel.h"
 #include "props/tire.h"
 #include "props/wreck.h"
+#include "staging/story_things.h"
 
 namespace painter {
 namespace {
@@ -175,9 +176,7 @@ const Models models{
     {"landmarks/catapult-throwing", [] { return catapult(loaded(), 1); }, {.round = 70, .above = 8}},
 };
 
-} // namespace
-
-Model catapult(const story::GameState& state, double swing) {
+Model builtSoFar(const story::GameState& state, double swing) {
     static const Model frame = swingFrame().anchored();
     Model machine;
     machine.add(frame).named("frame");
@@ -208,6 +207,12 @@ Model catapult(const story::GameState& state, double swing) {
             .named("counterweight");
     }
     return machine;
+}
+
+} // namespace
+
+Model catapult(const story::GameState& state, double swing) {
+    return depicting(things::catapult, state, builtSoFar(state, swing));
 }
 
 } // namespace painter

@@ -5,6 +5,7 @@
 #include "people/moth.h"
 #include "props/barrel.h"
 #include "props/tire.h"
+#include "staging/story_things.h"
 
 namespace painter {
 namespace {
@@ -157,21 +158,22 @@ Model partsTower(double lean) {
     }();
     Model tower = footings();
     tower.add(standing).roll(lean).at(-footSpread, 0, 0);
-    return tower;
+    return depicting(things::tower, "standing", tower);
 }
 
 Model fallenTower() {
-    static const Model model = makeWreckage();
+    static const Model model = depicting(things::tower, "fallen", makeWreckage());
     return model;
 }
 
 Model fallenTowerTop() {
-    static const Model model = crumpled(platform(), 0.14, 2, 3).roll(72).turn(20).grounded().at(0, -0.6, 0);
+    static const Model model = depicting(things::tower, "fallen",
+                                         crumpled(platform(), 0.14, 2, 3).roll(72).turn(20).grounded().at(0, -0.6, 0));
     return model;
 }
 
 Model towerWreckage(int seed) {
-    return buckled(3 + seed % 2, seed).scale(1.4, 1, 1).grounded().at(0, -0.15, 0);
+    return depicting(things::tower, "fallen", buckled(3 + seed % 2, seed).scale(1.4, 1, 1).grounded().at(0, -0.15, 0));
 }
 
 } // namespace painter

@@ -1,4 +1,5 @@
 #include "layers/proofs.h"
+#include "layers/taps.h"
 
 #include <fmt/core.h>
 
@@ -8,33 +9,6 @@ namespace {
 /// So much of a subject, in square units, must take taps; of a thing to find, also this share of all that is seen.
 constexpr int leastArea = 120;
 constexpr double leastShareOfFind = 0.35;
-
-/// Who gets a tap in a view.
-class TapMap {
-public:
-    TapMap(const story::View& view, const ViewLayout& layout)
-        : view_(view), layout_(layout), controls_(controlsOf(view)) {}
-
-    bool isUnderControl(int x, int y) const {
-        return std::ranges::any_of(controls_, [&](const Region& control) { return control.contains(x, y); });
-    }
-
-    /// The first link at a pixel for which `isOpen` holds.
-    template <class Predicate>
-    const story::Link* linkAt(int x, int y, Predicate isOpen) const {
-        for (std::size_t index = 0; index < view_.links.size(); ++index) {
-            if (layout_.rectangles[index].contains(x, y) && isOpen(view_.links[index])) {
-                return &view_.links[index];
-            }
-        }
-        return nullptr;
-    }
-
-private:
-    const story::View& view_;
-    const ViewLayout& layout_;
-    std::vector<Region> controls_;
-};
 
 /// The links that serve one purpose.
 struct Hotspot {

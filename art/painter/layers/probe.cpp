@@ -1,6 +1,7 @@
 #include "layers/probe.h"
 
 #include "model/digest.h"
+#include "staging/story_things.h"
 
 namespace painter {
 namespace {
@@ -36,10 +37,17 @@ Probe::Probe(const Scene& scene) : shade_(softened(render(scene.shot(), {columns
 Probe::Point Probe::look(const Scene& scene, Vec2 pixel) {
     const Shot shot = scene.shot();
     const Vec3 direction = shot.camera.through(pixel);
+    std::vector<std::string_view> depicted;
     const auto note = [&](const std::vector<std::string>& names) {
         for (const story::LinkId link : scene.linksOf(names)) {
             if (Outline& seen = subjects_[link]; seen.empty() || seen.back() != pixel) {
                 seen.push_back(pixel);
+            }
+        }
+        for (const std::string& name : names) {
+            if (isDepiction(name) && std::ranges::count(depicted, name) == 0) {
+                depicted.emplace_back(name);
+                ++depictions_[name];
             }
         }
     };

@@ -29,6 +29,8 @@ public:
     const Image& shade() const { return shade_; }
     /// The screen positions at which each link's subject is seen.
     const std::map<story::LinkId, Outline>& subjects() const { return subjects_; }
+    /// How many points see each mark of a story thing and its look.
+    const std::map<std::string, int>& depictions() const { return depictions_; }
     const Remarks& remarks() const { return remarks_; }
 
 private:
@@ -42,6 +44,7 @@ private:
     Image shade_;
     std::vector<Point> points_;
     std::map<story::LinkId, Outline> subjects_;
+    std::map<std::string, int> depictions_;
     Remarks remarks_;
 };
 

@@ -15,4 +15,11 @@ Findings proveFiles(const Survey&, const ViewLayout&, const std::filesystem::pat
 /// What must be tapped is seen where it takes taps, and no link is buried under others.
 Findings proveLinks(const Survey&, const ViewLayout&, const std::vector<Deed>&);
 
+/// Wherever a link with a subject answers, a finger can tap a clear part of the subject; and what a hint's ring holds
+/// answers too.
+Findings proveSubjects(const Survey&, const ViewLayout&, const History&);
+
+/// The story things that the view shows look as the story has them, in every game in which it can be seen.
+Findings proveStoryThings(const Survey&, const History&);
+
 } // namespace painter

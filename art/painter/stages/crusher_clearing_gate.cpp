@@ -80,7 +80,7 @@ Model gateLeaves(Lock lock) {
         }
         leaves.add(greatPadlock()).roll(5).at(0, 1.1, 0.09).subject(4918);
     }
-    return leaves;
+    return depicting(things::clearingGate, shut ? "padlocked" : "open", leaves);
 }
 
 Model postsAndFence(double run) {

@@ -61,12 +61,16 @@ void alongTheDeck(Stage& stage) {
                                        {9410, Flag::installedTurboIntakes},
                                        {9412, Flag::installedTurboCooler},
                                        {9414, Flag::installedBlower}});
+    stage.subject(5393, subjectName(6095));
     if (step != Flag::phaseEngineMods)
-        stage.add(engineOnStand(carAfter(step)).shadowless());
+        stage.add(engineOnStand(carAfter(step)).shadowless()).subject(5393);
 }
 
 /// The catapult's site from afar. Its pieces are set out where their overlays are.
 void addCatapultSite(Stage& stage, Vec3 site) {
+    GameState shown = stage.state();
+    shown.set(Flag::clearedDebris, !stage.shows(9418));
+    stage.depicts(things::catapult, shown);
     GameState state = stage.state();
     state.set(Flag::clearedDebris);
     state.set(Flag::installedWinch, false);

@@ -231,4 +231,16 @@ std::vector<Deed> History::deeds(const story::View& view) const {
     return deeds;
 }
 
+std::vector<const GameState*> History::statesSeeing(const story::View& view) const {
+    std::vector<const GameState*> states;
+    for (const Game& game : games_) {
+        for (const Moment& moment : game) {
+            if (std::ranges::binary_search(moment.views, view.id)) {
+                states.push_back(&moment.state);
+            }
+        }
+    }
+    return states;
+}
+
 } // namespace painter

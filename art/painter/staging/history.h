@@ -45,6 +45,8 @@ public:
     /// that they occur together, then made-up ones for overlays that no game shows both with and without.
     std::vector<Look> looks(const story::View&) const;
     std::vector<Deed> deeds(const story::View&) const;
+    /// Every state of the games in which a player can walk to the view, game by game and in the order played.
+    std::vector<const story::GameState*> statesSeeing(const story::View&) const;
     /// All that must have happened by the time a flag is set.
     const story::GameState& stateAt(story::Flag flag) const { return implied_[static_cast<std::size_t>(flag)]; }
     const Game& thoroughGame() const { return games_.front(); }

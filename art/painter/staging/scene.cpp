@@ -32,7 +32,8 @@ Scene::Scene(const Studio& studio, Workshop& workshop, const Still& still)
 
 Scene::Scene(Stage stage, Workshop& workshop)
     : world_(withGround(stage), workshop), camera_(stage.camera_), lighting_(stage.lighting_),
-      effects_(stage.effects_), remarks_{stage.excuse_, stage.excused_, stage.linksRead_},
+      effects_(stage.effects_), remarks_{stage.excuse_, stage.excused_, stage.linksRead_, stage.depicted_,
+                                         stage.thingsExcused_},
       subjects_(std::move(stage.subjects_)) {}
 
 Model Scene::withGround(const Stage& stage) {

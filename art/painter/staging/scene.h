@@ -15,6 +15,8 @@ struct Remarks {
     std::map<int, std::string> excused;
     /// The stage was built to these rectangles, so they stay where they are.
     std::set<story::LinkId> linksRead;
+    /// By the story thing's name: how the stage says it shows it, and why it need not follow the story.
+    std::map<std::string_view, std::string> depicted, thingsExcused;
 };
 
 /// A stage that has been set, ready for tracing.

@@ -292,6 +292,10 @@ const GameState& Stage::stateAt(Flag flag) const {
     return studio_.history.stateAt(flag);
 }
 
+void Stage::depicts(const StoryThing& thing, const GameState& drawn) {
+    depicted_[thing.name] = thing.lookIn(drawn);
+}
+
 GameState Stage::stateFrom(Flag flag) const {
     GameState result = state();
     catchUp(result, stateAt(flag));

@@ -4,6 +4,7 @@
 #include "render/camera.h"
 #include "render/effects.h"
 #include "render/lighting.h"
+#include "staging/story_things.h"
 #include "story/game_state.h"
 
 #include <set>
@@ -158,6 +159,11 @@ public:
     void excuse(std::string reason) { excuse_ = std::move(reason); }
     /// Says why a link's subject cannot be seen where the link takes taps, or why an overlay changes nothing.
     void excuse(int linkOrOverlay, std::string reason) { excused_[linkOrOverlay] = std::move(reason); }
+    /// Says that the picture shows a story thing as it looks in `drawn`. Its model marks itself where it takes a
+    /// state; say it where overlays add to the model, or where nothing marks the thing.
+    void depicts(const StoryThing&, const GameState& drawn);
+    /// Says why a story thing that is seen here need not follow the story.
+    void excuse(const StoryThing& thing, std::string reason) { thingsExcused_[thing.name] = std::move(reason); }
 
 private:
     friend class Scene;
@@ -188,6 +194,7 @@ private:
     std::set<story::LinkId> linksRead_;
     std::string excuse_;
     std::map<int, std::string> excused_;
+    std::map<std::string_view, std::string> depicted_, thingsExcused_;
 };
 
 struct ViewStage {

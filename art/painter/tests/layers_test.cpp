@@ -5,7 +5,9 @@
 namespace painter {
 namespace {
 
+using testing::AllOf;
 using testing::Contains;
+using testing::ElementsAre;
 using testing::HasSubstr;
 using testing::IsEmpty;
 
@@ -66,6 +68,66 @@ TEST_F(Layers, FilesFromAnotherStageAreCaught) {
     const Survey survey = surveyWithBall(Region{500, 640, 300, 440});
     EXPECT_THAT(proveFiles(survey, fittedLayout(studio.layout, survey), studio.assets),
                 Contains(HasSubstr("1543.jpg")));
+}
+
+// The ladder's link to the cab (4952) lies under the wrench's (4950) and over the back arrow.
+TEST_F(Layers, ASubjectMustTakeAFingersTapWhereItIsSeen) {
+    const struct {
+        Region ball;
+        const char* fault;
+    } cases[]{
+        {{560, 760, 510, 620}, nullptr},
+        {{480, 660, 280, 460}, "under link 4950, which comes first"},
+        {{480, 660, 320, 510}, "under link 4950"}, // A sliver below it is too thin for a finger.
+        {{876, 946, 630, 700}, "under the arrows"},
+    };
+    for (const auto& [ball, fault] : cases) {
+        const Survey survey(
+            studio, view,
+            [&](Stage& stage) {
+                stage.ground(std::nullopt);
+                stage.light().backdrop = Backdrop::Nothing;
+                stage.fit(sphere(1, material::matte(palette::red)), ball, on::depth(3)).subject(4952);
+            },
+            Survey::Extent::Whole);
+        const Findings findings = proveSubjects(survey, ViewLayout(studio.layout, view), studio.history);
+        if (fault) {
+            EXPECT_THAT(findings, Contains(AllOf(HasSubstr("link 4952"), HasSubstr(fault))));
+        } else {
+            EXPECT_THAT(findings, IsEmpty());
+        }
+    }
+}
+
+TEST_F(Layers, AHintsRingMustHoldWhatAnswers) {
+    const Survey survey = surveyWithBall(std::nullopt);
+    ViewLayout layout(studio.layout, view);
+    EXPECT_THAT(proveSubjects(survey, layout, studio.history), IsEmpty());
+
+    const auto wrench = std::ranges::find(view.links, wrenchLink, &story::Link::id) - view.links.begin();
+    layout.rectangles[wrench] = {860, 970, 600, 720};
+    EXPECT_THAT(proveSubjects(survey, layout, studio.history), Contains(HasSubstr("hint 488 rings link 4950")));
+}
+
+// The clearing's wide view has an overlay for the standing tower.
+TEST_F(Layers, AStoryThingMustLookAsTheStoryHasIt) {
+    const story::View& clearing = *studio.yard.find(1561);
+    const auto survey = [&](bool followsTheStory) {
+        return Survey(
+            studio, clearing,
+            [=](Stage& stage) {
+                stage.ground(std::nullopt);
+                stage.light().backdrop = Backdrop::Nothing;
+                const GameState drawn = followsTheStory ? stage.state() : stage.stateAt(Flag::phaseStart);
+                stage.fit(depicting(things::tower, drawn, sphere(1, material::matte(palette::red))),
+                          {500, 700, 200, 400}, on::depth(3));
+            },
+            Survey::Extent::Whole);
+    };
+    EXPECT_THAT(proveStoryThings(survey(true), studio.history), IsEmpty());
+    EXPECT_THAT(proveStoryThings(survey(false), studio.history),
+                ElementsAre(AllOf(HasSubstr("the parts tower as standing"), HasSubstr("as fallen"),
+                                  HasSubstr("from knockedDownTower"))));
 }
 
 } // namespace
