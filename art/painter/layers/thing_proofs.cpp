@@ -41,7 +41,7 @@ std::string whenItIs(const StoryThing& thing, const story::GameState& state) {
     if (next != thing.follows.end()) {
         bounds.push_back(fmt::format("until {}", story::info(*next).name));
     }
-    return bounds.empty() ? "always" : fmt::format("{}", fmt::join(bounds, " "));
+    return fmt::format("{}", fmt::join(bounds, " "));
 }
 
 struct Mismatch {
@@ -73,10 +73,14 @@ Findings proveStoryThings(const Survey& survey, const History& history) {
             const std::string truth = thing->lookIn(*state);
             const std::string drawn = fmt::format("{}", fmt::join(looks, " and as "));
             if (!looks.contains(truth) && !found.contains({thing, drawn, truth})) {
-                found[{thing, drawn, truth}] = fmt::format(
-                    "shows {} as {} (showing {}), but the story has it as {} ({}): give the view overlays that "
-                    "follow it, or frame or dress the view so that it is out of sight",
-                    thing->name, drawn, pictureNumbers(view, overlays), truth, whenItIs(*thing, *state));
+                const std::string shows =
+                    fmt::format("shows {} as {} (showing {})", thing->name, drawn, pictureNumbers(view, overlays));
+                found[{thing, drawn, truth}] =
+                    thing->follows.empty()
+                        ? fmt::format("{}, but every view shows it as {}: draw it so", shows, truth)
+                        : fmt::format("{}, but the story has it as {} ({}): give the view overlays that follow it, or "
+                                      "frame or dress the view so that it is out of sight",
+                                      shows, truth, whenItIs(*thing, *state));
             }
         }
     }

@@ -35,7 +35,7 @@ Model gate(double open) {
     boards.add(wayBoard(WayTo::SortingYard)).turn(180).roll(3).at(1.38, 0.88, -0.14);
     Model gate = yardGate(FenceKind::ChainLink, 3.6, open, palette::red, Fastening::Latch);
     gate.add(boards).turn(-open).at(-1.8, 0, 0);
-    return depicting(things::paintYardGate, open > 0 ? "open" : "shut", gate.anchored());
+    return depicting(things::paintYardGate, open > 0 ? "open" : "shut on its latch", gate.anchored());
 }
 
 Model baleWall(int across, int courses, int seed) {

@@ -75,8 +75,10 @@ std::string towerLook(const GameState& state) {
     return state.get(Flag::knockedDownTower) ? "fallen" : "standing";
 }
 
-std::string paintYardGateLook(const GameState& state) {
-    return state.get(Flag::phaseCarFixed) ? "open" : "shut";
+// Shut on its latch in every view: until the car is on the lift a player is told that it is not yet time, and after
+// that he opens it on his way through. It never looks locked, nor stands open.
+std::string paintYardGateLook(const GameState&) {
+    return "shut on its latch";
 }
 
 std::string clearingGateLook(const GameState& state) {
@@ -93,7 +95,7 @@ const StoryThing catapult{"the catapult",
                            Flag::knockedDownTower}};
 const StoryThing car{"the car", carLook, flagsOf(carStages)};
 const StoryThing tower{"the parts tower", towerLook, {Flag::knockedDownTower}};
-const StoryThing paintYardGate{"the paint yard's mesh gate", paintYardGateLook, {Flag::phaseCarFixed}};
+const StoryThing paintYardGate{"the paint yard's mesh gate", paintYardGateLook, {}};
 const StoryThing clearingGate{"the crusher clearing's gate", clearingGateLook, {Flag::openGate}};
 } // namespace things
 
