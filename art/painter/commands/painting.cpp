@@ -75,8 +75,8 @@ public:
         std::fflush(stdout);
     }
 
-    /// Says what is still to mend, and returns whether all passed.
-    bool summarise() const {
+    /// Says what is still to mend, and returns whether all passed. Only whole surveys can tell that a view is mended.
+    bool summarise(bool whole) const {
         if (!mending_.empty()) {
             fmt::print("Still to mend, and not yet failing: {}.\n", fmt::join(mending_, " "));
         }
@@ -84,7 +84,7 @@ public:
         std::ranges::copy_if(passed_, std::back_inserter(mended), [&](story::ViewId view) {
             return stillToMend.contains(view) && !mending_.contains(view);
         });
-        if (!mended.empty()) {
+        if (whole && !mended.empty()) {
             fmt::print(
                 "These pass now: take them off the list of views still to mend in art/painter/commands/painting.cpp: {}.\n",
                 fmt::join(mended, " "));
@@ -119,7 +119,7 @@ bool forEachStagedView(const Studio& studio, const Arguments& arguments,
             progress.finish(*views[index], {{error.what()}});
         }
     });
-    return progress.summarise();
+    return progress.summarise(!arguments.has("quick"));
 }
 
 Verdict proveStage(const Studio& studio, const Survey& survey, const ViewLayout& layout, Findings findings = {}) {

@@ -76,7 +76,7 @@ std::string towerLook(const GameState& state) {
 }
 
 // Shut on its latch in every view: until the car is on the lift a player is told that it is not yet time, and after
-// that he opens it on his way through. It never looks locked, nor stands open.
+// that the player opens it on the way through. It never looks locked, nor stands open.
 std::string paintYardGateLook(const GameState&) {
     return "shut on its latch";
 }
