@@ -201,7 +201,7 @@ void wholeCatapult(Stage& stage) {
 /// The old pine beside the swing, of which only the trunk is ever in sight.
 Model pineTrunk() {
     Model tree =
-        lathe({{0.4, 0}, {0.3, 0.25}, {0.26, 0.9}, {0.245, 3}, {0.18, 7}, {0, 7.01}}, material::bark(0x9a5c36));
+        lathe({{0.4, 0}, {0.3, 0.25}, {0.26, 0.9}, {0.245, 3}, {0.18, 7}, {0, 7.01}}, material::bark(0x58392a));
     for (int root = 0; root < 5; ++root) {
         tree.add(taperedTube({{0, 0.1, 0.2}, {0, 0.03, 0.55}, {0.06, -0.03, 0.85}}, 0.12, 0.03,
                              material::bark(0x7c4a2c)))
