@@ -17,7 +17,7 @@ constexpr std::size_t mostFindingsShown = 8;
 
 /// The views that were painted before their subjects' taps and their story things were proved, and that do not pass
 /// those two proofs yet. What these find in them is shown, and fails nothing. Take a view off once it passes.
-const std::set<story::ViewId> stillToMend{1503, 1510, 1515, 1561, 1655, 1718, 1727, 1733, 1737, 1738, 1739};
+const std::set<story::ViewId> stillToMend{1503, 1510, 1515, 1561, 1718, 1737, 1738, 1739};
 
 Findings together(const std::vector<Findings>& lists) {
     Findings all;
