@@ -8,6 +8,8 @@
 namespace platform {
 
 enum class Align { left, center, right };
+/// Where the lines lie in a box that is higher than they are.
+enum class VerticalAlign { top, middle };
 
 /// The name under which every platform knows the game's own font begins with this.
 inline constexpr std::string_view gameFontName = "Prime";
@@ -22,6 +24,7 @@ struct TextOptions {
     /// What does not fit is cut off. With 0 the object is as high as its lines.
     float height = 0;
     Align align = Align::left;
+    VerticalAlign verticalAlign = VerticalAlign::top;
     Color color;
 
     bool operator==(const TextOptions&) const = default;

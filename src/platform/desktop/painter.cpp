@@ -89,8 +89,7 @@ class ItemPainter {
 public:
     ItemPainter(Canvas& canvas, BitmapCache& cache, PictureLibrary& pictures, Typesetter& typesetter,
                 const DrawItem& item)
-        : canvas_(canvas), cache_(cache), pictures_(pictures), typesetter_(typesetter), item_(item),
-          size_(item.node->size), magnification_(item.transform.magnification()) {}
+        : ItemPainter(canvas, cache, pictures, typesetter, item, item.node->size) {}
 
     void operator()(const GroupContent&) {}
 
@@ -130,7 +129,36 @@ public:
     }
 
     void operator()(const TextContent& text) {
-        const TextOptions& options = text.options;
+        if (text.options.verticalAlign == VerticalAlign::middle && text.options.height > 0)
+            paintInTheMiddle(text);
+        else
+            paintText(text.options, text.language);
+    }
+
+private:
+    /// Paints an item as if it were only `size` large, as a part of what it shows.
+    ItemPainter(Canvas& canvas, BitmapCache& cache, PictureLibrary& pictures, Typesetter& typesetter,
+                const DrawItem& item, Size size)
+        : canvas_(canvas), cache_(cache), pictures_(pictures), typesetter_(typesetter), item_(item), size_(size),
+          magnification_(item.transform.magnification()) {}
+
+    // The lines are painted as a text of their own height would be in the middle of the box, on the same pixels.
+    void paintInTheMiddle(const TextContent& text) {
+        TextOptions lines = text.options;
+        lines.height = 0;
+        lines.verticalAlign = VerticalAlign::top;
+        const float linesHeight = typesetter_.measure(lines, text.language).height;
+        DrawItem middle = item_;
+        middle.transform = item_.transform * Transform{.y = (size_.height - linesHeight) / 2};
+        if (linesHeight > size_.height) {
+            middle.clip = middle.clip.intersection(roundedToPixels(item_.transform.apply(item_.node->box())));
+            canvas_.clipTo(middle.clip);
+        }
+        ItemPainter(canvas_, cache_, pictures_, typesetter_, middle, {size_.width, linesHeight})
+            .paintText(lines, text.language);
+    }
+
+    void paintText(const TextOptions& options, const std::string& language) {
         // Accents and slanted strokes reach out of the box.
         const Rect whole = pixelsAround(options.size / 4);
         const Rect inSight = bitmapToPixels().inverse().apply(item_.clip).intersection(whole);
@@ -138,18 +166,17 @@ public:
             return;
 
         const std::string key =
-            fmt::format("text {} {} {} {} {} {} {} {}", text.language, options.font, options.size, options.width,
+            fmt::format("text {} {} {} {} {} {} {} {}", language, options.font, options.size, options.width,
                         options.height, static_cast<int>(options.align), keyOf(options.color), options.text);
         const auto bandAt = [&](float y) { return static_cast<int>((y - whole.y) / textBandHeight); };
         for (int index = bandAt(inSight.y); index <= bandAt(inSight.bottom()); ++index) {
             const Rect band{whole.x, whole.y + static_cast<float>(index * textBandHeight), whole.width, textBandHeight};
             paintRendered(key, band.intersection(whole), [&](Bitmap& bitmap, Point origin) {
-                typesetter_.draw(options, text.language, magnification_, origin, bitmap);
+                typesetter_.draw(options, language, magnification_, origin, bitmap);
             });
         }
     }
 
-private:
     void fill(Rect box, Color color) {
         color.alpha *= item_.alpha;
         canvas_.fill(snappedPlace(item_.transform, box), color);

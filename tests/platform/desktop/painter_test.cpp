@@ -82,6 +82,48 @@ TEST_F(PainterTest, APictureThatCannotBeDecodedIsADarkPanelAndIsLoggedOnce) {
     EXPECT_EQ(log.count("damaged picture"), 1);
 }
 
+TEST(PainterText, LinesInTheMiddleOfABoxLieWhereTheyWouldAloneAndWhatOverflowsItIsCutOff) {
+    Typesetter typesetter;
+    support::HeadlessPlatform platform({.measurer = &typesetter});
+    Painter painter(platform.stage, typesetter, platform.log);
+    const auto paint = [&] {
+        Bitmap frame(640, 360);
+        SoftwareCanvas canvas(frame.pixels.data(), frame.width, frame.height, frame.pitch());
+        painter.paint(canvas, {.xx = 0.5F, .yy = 0.5F});
+        return frame;
+    };
+    const auto litRows = [](const Bitmap& frame) {
+        std::vector<int> rows;
+        for (std::size_t index = 0; index < frame.pixels.size(); ++index) {
+            const int row = static_cast<int>(index) / frame.width;
+            if ((frame.pixels[index] & 0xFFFFFFU) != 0 && (rows.empty() || rows.back() != row))
+                rows.push_back(row);
+        }
+        return rows;
+    };
+    TextOptions options{
+        .text = "Over the crusher\nand into the field", .size = 31, .width = 400, .align = Align::center};
+    const auto place = [](DisplayObject text) {
+        text.setPosition({640.25F, 333.7F});
+        return text;
+    };
+
+    DisplayObject text = place(platform.stage.text(options));
+    const std::vector<std::uint32_t> alone = paint().pixels;
+    options.height = 300;
+    options.verticalAlign = VerticalAlign::middle;
+    text = place(platform.stage.text(options));
+    EXPECT_TRUE(paint().pixels == alone);
+
+    options.height = 20;
+    text = place(platform.stage.text(options));
+    const std::vector<int> rows = litRows(paint());
+    ASSERT_FALSE(rows.empty());
+    // The box runs from 323.7 to 343.7 on the stage, which is painted at half its size.
+    EXPECT_GE(rows.front(), 161);
+    EXPECT_LE(rows.back(), 172);
+}
+
 TEST(BitmapCache, DropsTheLongestUnusedButNeverWhatIsOnTheScreen) {
     BitmapCache cache(2 * Bitmap(10, 10).bytes());
     for (const char* key : {"a", "b", "c"})
