@@ -15,6 +15,9 @@ constexpr float mainTextSize = 40;
 constexpr float subTextSize = 30;
 constexpr float mainTextY = 0.84F * core::height - 3;
 constexpr float subTextY = mainTextY + 42;
+/// The dark recess in the name plate across the template's foot, and how far the captions on it keep from its ends.
+constexpr float plateRecessWidth = 980;
+constexpr float plateMargin = 40;
 constexpr core::Milliseconds milisecondsBetweenPictures{2000};
 
 } // namespace
@@ -29,9 +32,11 @@ void Camera::performInitialSetup() {
     if (!features_.useCamera || pictureTemplate_)
         return;
     const auto caption = [this](story::MessageId id, float size, float y) {
-        return display_.text(
-            {.text = messages_.messageGet(id), .size = size, .width = core::width, .align = platform::Align::center},
-            {core::centre.x, y});
+        return display_.text({.text = messages_.messageGet(id),
+                              .size = size,
+                              .width = plateRecessWidth - 2 * plateMargin,
+                              .align = platform::Align::center},
+                             {core::centre.x, y});
     };
     pictureTemplate_ = display_.displayImageAtGameResolution("quarnelflexibles/camera.template.png");
     pictureTextMain_ = caption(mainText, mainTextSize, mainTextY);

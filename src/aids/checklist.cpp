@@ -30,7 +30,9 @@ constexpr float heightOfTapInImage = 60;
 constexpr platform::Size tabSize{450, 80};
 constexpr Color unseen = Color::white(0.01F);
 constexpr float titleSize = 36;
-constexpr float titleShareOfPanel = 0.85F;
+/// The dark recess between the hazard stripes at the panel's top, and how far the title keeps from its ends.
+constexpr float titleRecessWidth = 680;
+constexpr float titleMargin = 20;
 constexpr float titleBelowScreen = 100;
 constexpr float openTitleY = 26;
 constexpr float listShareOfPanel = 0.8F;
@@ -89,7 +91,7 @@ void Checklist::createChecklistIconAndBack() {
 
     checklistTitle_ = display_.text({.text = messages_.messageGet(text::title),
                                      .size = titleSize,
-                                     .width = titleShareOfPanel * checklistBackground_.width(),
+                                     .width = titleRecessWidth - 2 * titleMargin,
                                      .align = platform::Align::center});
     display_.displayFloatObject(checklistTitle_, VerticalPlace::bottom, HorizontalPlace::center, titleBelowScreen);
 }

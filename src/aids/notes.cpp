@@ -10,6 +10,8 @@ namespace {
 
 constexpr float fontSize = 26;
 constexpr float textShareOfCard = 0.9F;
+/// The hazard stripes round the card's edge. The note is set in the dark face within them.
+constexpr float stripeWidth = 10;
 constexpr float cardAlpha = 0.85F;
 constexpr core::Milliseconds fadeTime{200};
 
@@ -41,7 +43,9 @@ void Notes::add(const Note& note, Location location) {
     card.text = display_.text({.text = messages_.messageGet(note.message),
                                .size = fontSize,
                                .width = textShareOfCard * card.background.width(),
-                               .align = platform::Align::center},
+                               .height = card.background.height() - 2 * stripeWidth,
+                               .align = platform::Align::center,
+                               .verticalAlign = platform::VerticalAlign::middle},
                               place);
     for (DisplayObject* part : {&card.background, &card.arrow, &card.text}) {
         part->setAlpha(0);

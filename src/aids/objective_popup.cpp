@@ -1,5 +1,7 @@
 #include "aids/objective_popup.h"
 
+#include <algorithm>
+
 namespace aids {
 
 using namespace std::chrono_literals;
@@ -17,8 +19,16 @@ constexpr float indent = 20;
 constexpr float panelAlpha = 0.95F;
 constexpr float titleSize = 34;
 constexpr float titleAboveCentre = 63;
+/// The gear in the panel's top left corner reaches 75 in. The title is set against the right end of its box, which
+/// begins no nearer the panel's left edge than this.
+constexpr float titleClearOfGear = 110;
 constexpr float descriptionSize = 26;
 constexpr float descriptionBelowCentre = 12;
+/// The green band across the panel's top ends this far down, and the dark recess under it this far. The description
+/// keeps a little inside what lies between.
+constexpr float bandBottom = 62;
+constexpr float recessBottom = 180;
+constexpr float recessPadding = 3;
 
 constexpr Milliseconds slideTime = 1100ms;
 constexpr Milliseconds restTime = 1500ms;
@@ -36,17 +46,25 @@ void ObjectivePopup::show(story::MessageId objectiveDescription) {
     const float y = display_.visible().center().y;
     background_.setPosition({startX, y});
 
+    const float textLeft = margin + indent;
     const float textWidth = panelWidth - overhang - 2 * margin;
+    // The title keeps its right end where the description's lines end, and slides as they do.
+    const float titleShift = titleClearOfGear - textLeft;
+    const float descriptionMiddle = background_.height() / 2 + descriptionBelowCentre;
+    const float descriptionHeight =
+        2 * (std::min(descriptionMiddle - bandBottom, recessBottom - descriptionMiddle) - recessPadding);
     const std::string objective = messages_.messageGet(objectiveDescription);
     description_ = display_.text({.text = messages_.messageGet(descriptionText, {.yyyy = objective}),
                                   .size = descriptionSize,
-                                  .width = textWidth},
+                                  .width = textWidth,
+                                  .height = descriptionHeight,
+                                  .verticalAlign = platform::VerticalAlign::middle},
                                  {startX, y + descriptionBelowCentre});
     title_ = display_.text({.text = messages_.messageGet(titleText),
                             .size = titleSize,
-                            .width = textWidth,
+                            .width = textWidth - titleShift,
                             .align = platform::Align::right},
-                           {startX, y - titleAboveCentre});
+                           {startX + titleShift, y - titleAboveCentre});
 
     const auto slideAndFade = [this](core::DisplayObject& part, float x, Milliseconds lingers,
                                      std::function<void()> onGone) {
@@ -57,8 +75,8 @@ void ObjectivePopup::show(story::MessageId objectiveDescription) {
                       .alpha = 0,
                       .onComplete = std::move(onGone)});
     };
-    slideAndFade(description_, restX + margin + indent, 0ms, {});
-    slideAndFade(title_, restX + margin + indent, 0ms, {});
+    slideAndFade(description_, restX + textLeft, 0ms, {});
+    slideAndFade(title_, restX + textLeft + titleShift, 0ms, {});
     slideAndFade(background_, restX, panelLingers, [this] { deletePopupUI(); });
 }
 

@@ -19,7 +19,10 @@ ItemCloseUp::ItemCloseUp(Display& display, Messages& messages, story::Item item,
       caption_(display.text({.text = messages.messageGet(info(item).longNameLanguageID),
                              .size = captionSize,
                              .width = width,
-                             .align = platform::Align::center},
+                             // Inside the bar's outline.
+                             .height = barHeight - 2 * stockOutline.width,
+                             .align = platform::Align::center,
+                             .verticalAlign = platform::VerticalAlign::middle},
                             {centre.x, captionY})) {
     picture_.setPosition(display.visible().center());
     for (DisplayObject* part : {&background_, &picture_, &bar_, &caption_})

@@ -1,5 +1,7 @@
 #include "game/landing_page.h"
 
+#include <algorithm>
+
 namespace game {
 
 using namespace std::chrono_literals;
@@ -26,6 +28,7 @@ constexpr float descriptionWidthPercent = 70;
 constexpr float descriptionHeight = 250;
 constexpr float descriptionBelowMiddle = 50;
 constexpr float descriptionCornerRadius = 12;
+/// The description keeps this far from every side of its box.
 constexpr float descriptionPadding = 40;
 constexpr float descriptionSize = 32;
 
@@ -41,7 +44,11 @@ constexpr float privacyMargin = 10;
 
 constexpr float captionWidth = 350;
 constexpr float captionSize = 32;
+/// Where the caption's middle lies from the banner's top right corner.
 constexpr platform::Point captionFromCorner{-182, 50};
+/// The banner's dark recess ends this far below its top, above the gold edge. The caption keeps a little inside it.
+constexpr float bannerRecessBottom = 98;
+constexpr float captionPadding = 3;
 
 constexpr core::Milliseconds watermarkFadeTime = 4000ms;
 constexpr core::Milliseconds musicFadeTime = 1000ms;
@@ -92,6 +99,8 @@ void LandingPage::addDescription() {
     place(display_.text({.text = messages_.messageGet(descriptionText),
                          .size = descriptionSize,
                          .width = boxWidth - 2 * descriptionPadding,
+                         .height = descriptionHeight - 2 * descriptionPadding,
+                         .verticalAlign = platform::VerticalAlign::middle,
                          .color = Color::grey(0.9F)}),
           leftMargin + descriptionPadding);
 }
@@ -115,12 +124,14 @@ void LandingPage::addNetworkBanner() {
         network_.logIn();
         return false; // The same touch goes on to the picture beneath, and plays.
     });
-    bannerCaption_ =
-        display_.text({.text = messages_.messageGet(logInText),
-                       .size = captionSize,
-                       .width = captionWidth,
-                       .align = platform::Align::center},
-                      {display_.visible().right() + captionFromCorner.x, display_.visible().y + captionFromCorner.y});
+    bannerCaption_ = display_.text(
+        {.text = messages_.messageGet(logInText),
+         .size = captionSize,
+         .width = captionWidth,
+         .height = 2 * (std::min(captionFromCorner.y, bannerRecessBottom - captionFromCorner.y) - captionPadding),
+         .align = platform::Align::center,
+         .verticalAlign = platform::VerticalAlign::middle},
+        {display_.visible().right() + captionFromCorner.x, display_.visible().y + captionFromCorner.y});
     banner_.toBack();
     bannerCaption_.toBack();
 }

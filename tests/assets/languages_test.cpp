@@ -40,8 +40,9 @@ struct TextBox {
 };
 
 // The boxes are read from games that show them. A text's box is the one that the game sets it in where there is one,
-// and else the room that it has on what it is drawn on (a card, a band, a panel, a touch area) from where it is
-// anchored: from an anchored edge to the far side, and from an anchored middle to the nearer side, both ways.
+// and else the room that it has in the group that holds it (which the game makes as large as the part of a picture
+// that it may fill), or on what it is drawn on (a band, a touch area), from where it is anchored: from an anchored
+// edge to the far side, and from an anchored middle to the nearer side, both ways.
 
 /// How far a text may reach from `at` and stay between `from` and `to`. The anchor's share says where `at` lies.
 float reach(float share, float at, float from, float to) {
@@ -63,6 +64,11 @@ float anchorY(const support::SetText& text) {
 /// A line that is not wrapped, as long as it may grow inside `room`.
 TextBox lineIn(std::string name, const support::SetText& text, const platform::Rect& room) {
     return {std::move(name), text.options.size, reach(text.anchor.x, anchorX(text), room.x, room.right())};
+}
+
+/// A line that is not wrapped, as long as it may grow inside the group that holds it.
+TextBox lineInItsRoom(std::string name, const support::SetText& text) {
+    return lineIn(std::move(name), text, text.group);
 }
 
 /// A line as long as the game wraps it at.
@@ -133,12 +139,10 @@ void readStart(Boxes& boxes, const Texts& texts, const support::GameOptions& opt
     const auto title = textReading(game, name);
     // It is placed by its right end, whatever its length.
     boxes.landingTitle = {"title", title.options.size, reach(1, title.seen.bounds.right(), 0, core::width)};
-    const auto description = textReading(game, texts.at(2369));
-    boxes.landingText = wrappedIn("landing page", description, shapeUnder(game, description));
+    boxes.landingText = itsOwnBox("landing page", textReading(game, texts.at(2369)));
     boxes.playButton = buttonLabel("play button", textReading(game, texts.at(57)));
     boxes.privacyButton = buttonLabel("privacy button", textReading(game, texts.at(9083)));
-    boxes.bannerCaption = wrappedIn("banner", textReading(game, texts.at(6794)),
-                                    pictureBox(game, "quarnel/gamecenter.banner.google.png"));
+    boxes.bannerCaption = itsOwnBox("banner", textReading(game, texts.at(6794)));
 
     game.tapText(texts.at(9083));
     game.advance(100);
@@ -159,8 +163,7 @@ void readView(Boxes& boxes, const Texts& texts, const support::GameOptions& opti
     const std::string& job = texts.at(objectiveWithId(firstJob).descriptionLanguageID);
     support::TestGame game(support::stateAt(1544, {}, {Item::wrench}), options);
     game.advance(300);
-    const auto note = textReading(game, texts.at(4149));
-    boxes.noteCard = wrappedIn("note", note, pictureBox(game, "quarnelflexibles/notes.background.png"));
+    boxes.noteCard = itsOwnBox("note", textReading(game, texts.at(4149)));
     boxes.photoCaption = lineOfItsWidth("photo frame", textReading(game, texts.at(4093)));
     boxes.photoSignature = lineOfItsWidth("photo frame's signature", textReading(game, texts.at(7205)));
 
@@ -195,43 +198,29 @@ void readView(Boxes& boxes, const Texts& texts, const support::GameOptions& opti
     boxes.rateButton = buttonLabel("rate button", textReading(game, texts.at(story::word::rate)));
     game.tap(game.findPicture(picturePath(Item::wrench)).value().bounds.center());
     game.advance(400);
-    const auto caption = textReading(game, texts.at(info(Item::wrench).longNameLanguageID));
-    boxes.closeUpCaption = wrappedIn("close-up caption", caption, shapeUnder(game, caption));
+    boxes.closeUpCaption =
+        itsOwnBox("close-up caption", textReading(game, texts.at(info(Item::wrench).longNameLanguageID)));
     game.settle();
 
     game.tapLink(4957);
     game.advance(1200);
-    const auto title = textReading(game, texts.at(36));
-    boxes.popupTitle = lineOfItsWidth("popup title", title);
+    boxes.popupTitle = lineOfItsWidth("popup title", textReading(game, texts.at(36)));
     std::string line = texts.at(37);
     line.replace(line.find("YYYY"), 4, job);
-    platform::Rect belowTheTitle = pictureBox(game, "quarnelflexibles/objective.popup.png");
-    belowTheTitle.height = belowTheTitle.bottom() - title.seen.bounds.bottom();
-    belowTheTitle.y = title.seen.bounds.bottom();
-    boxes.popupLine = wrappedIn("popup", textReading(game, line), belowTheTitle);
+    boxes.popupLine = itsOwnBox("popup", textReading(game, line));
 }
 
 void readEndPopup(Boxes& boxes, const Texts& texts, const support::TestGame& game) {
-    const platform::Rect popup = pictureBox(game, quarnel::carouselAssets.endBackground);
-    boxes.endTitle = lineIn("end popup title", textReading(game, texts.at(107)), popup);
-    const auto button = textReading(game, texts.at(story::word::rate));
-    platform::Rect aboveTheButtons = popup;
-    aboveTheButtons.height = shapeUnder(game, button).y - popup.y;
-    boxes.endMessage = wrappedIn("end popup", textReading(game, texts.at(1631)), aboveTheButtons);
-    boxes.endButton = lineIn("end popup button", button, shapeUnder(game, button));
-    const auto more = textReading(game, texts.at(106));
-    boxes.moreLabel = lineIn("more games", more, shapeUnder(game, more));
+    boxes.endTitle = lineOfItsWidth("end popup title", textReading(game, texts.at(107)));
+    boxes.endMessage = itsOwnBox("end popup", textReading(game, texts.at(1631)));
+    boxes.endButton = lineInItsRoom("end popup button", textReading(game, texts.at(story::word::rate)));
+    boxes.moreLabel = lineInItsRoom("more games", textReading(game, texts.at(106)));
 }
 
 void readCarousel(Boxes& boxes, const Texts& texts, const support::TestGame& game) {
-    // The background is larger than the screen.
-    const platform::Rect background =
-        pictureBox(game, quarnel::carouselAssets.background).intersection(platform::contentArea);
-    boxes.carouselTitle = lineIn("carousel title", textReading(game, texts.at(109)), background);
-    const auto facebook = textReading(game, texts.at(110));
-    const auto restart = textReading(game, texts.at(story::word::restart));
-    boxes.carouselButton = tighter(lineIn("carousel button", facebook, shapeUnder(game, facebook)),
-                                   lineIn("carousel button", restart, shapeUnder(game, restart)));
+    boxes.carouselTitle = lineInItsRoom("carousel title", textReading(game, texts.at(109)));
+    boxes.carouselButton = tighter(lineInItsRoom("carousel button", textReading(game, texts.at(110))),
+                                   lineInItsRoom("carousel button", textReading(game, texts.at(story::word::restart))));
 }
 
 void readShowcase(Boxes& boxes, const Texts& texts, const support::TestGame& game, std::string_view code) {
@@ -246,16 +235,12 @@ void readShowcase(Boxes& boxes, const Texts& texts, const support::TestGame& gam
                 return textReading(game, texts.at(id));
         throw std::runtime_error("the showcase shows no button");
     }();
-    const platform::Rect button = shapeUnder(game, label);
-    boxes.showcaseButton = lineIn("showcase button", label, button);
+    boxes.showcaseButton = lineInItsRoom("showcase button", label);
 
     const std::filesystem::path folder = game.device.documentsFolder() / "defaultcarousel";
     const auto index = quarnel::package_index::load(folder).value();
-    const auto description =
-        textReading(game, quarnel::readCarouselGame(index.child.front(), folder, code).description);
-    platform::Rect aboveTheButtons = pictureBox(game, quarnel::carouselAssets.showcaseBackground);
-    aboveTheButtons.height = button.y - aboveTheButtons.y;
-    boxes.showcaseText = wrappedIn("showcase", description, aboveTheButtons);
+    boxes.showcaseText = itsOwnBox(
+        "showcase", textReading(game, quarnel::readCarouselGame(index.child.front(), folder, code).description));
 }
 
 void readEnding(Boxes& boxes, const Texts& texts, const support::GameOptions& options, std::string_view code) {

@@ -28,6 +28,12 @@ constexpr Point leavePlace{170, 228};
 constexpr Size buttonArea{320, 80};
 constexpr float buttonLabelSize = 26;
 
+// Where the picture draws the recess that the title is set in, and the faces of the push buttons, inside their rims.
+constexpr Rect titleRecess{-432, -277, 864, 90};
+constexpr float titleMargin = 20;
+constexpr Rect facebookFace{-326, 195, 308, 66};
+constexpr Rect leaveFace{16, 195, 308, 66};
+
 } // namespace
 
 CarouselScreen::CarouselScreen(const Platform& platform, const CarouselAssets& assets, const CarouselTexts& texts,
@@ -59,9 +65,9 @@ CarouselScreen::CarouselScreen(const Platform& platform, const CarouselAssets& a
 
 DisplayObject CarouselScreen::buildBackground(Stage& stage, const CarouselTexts& texts, CarouselPurpose purpose) {
     DisplayObject group = stage.group();
-    const auto addButton = [&](const std::string& label, Point labelPlace, Point areaPlace,
+    const auto addButton = [&](const std::string& label, Point labelPlace, const Rect& face, Point areaPlace,
                                std::function<void()> action) {
-        group.adopt(placed(stage.text({.text = label, .size = buttonLabelSize}), labelPlace));
+        group.adopt(inRoom(stage, stage.text({.text = label, .size = buttonLabelSize}), labelPlace, labelRoom(face)));
         DisplayObject piece = placed(area(stage, buttonArea, faintAlpha), areaPlace);
         whileNoPopupIsOpen(piece, std::move(action));
         group.adopt(std::move(piece));
@@ -71,11 +77,14 @@ DisplayObject CarouselScreen::buildBackground(Stage& stage, const CarouselTexts&
     backdrop.onTouchDown([this](Point) { handleTapEventBackground(); });
     group.adopt(std::move(backdrop));
     group.adopt(placed(stage.image(assets_.background, pictureSize)));
-    group.adopt(placed(stage.text({.text = texts.title, .size = titleSize}), titlePlace));
+    const Rect titleRoom{titleRecess.x + titleMargin, titleRecess.y, titleRecess.width - 2 * titleMargin,
+                         titleRecess.height};
+    group.adopt(inRoom(stage, stage.text({.text = texts.title, .size = titleSize}), titlePlace, titleRoom));
     group.adopt(
         placed(stage.text({.text = texts.tapForInfo, .size = subtitleSize, .color = subtitleColor}), subtitlePlace));
-    addButton(texts.facebook, facebookLabelPlace, facebookAreaPlace, actions_.openFacebook);
-    addButton(purpose == CarouselPurpose::ending ? texts.restart : texts.exit, leavePlace, leavePlace, actions_.leave);
+    addButton(texts.facebook, facebookLabelPlace, facebookFace, facebookAreaPlace, actions_.openFacebook);
+    addButton(purpose == CarouselPurpose::ending ? texts.restart : texts.exit, leavePlace, leaveFace, leavePlace,
+              actions_.leave);
     return group;
 }
 

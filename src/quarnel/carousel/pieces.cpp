@@ -16,6 +16,14 @@ DisplayObject area(Stage& stage, Size size, float alpha, Color color) {
     return piece;
 }
 
+DisplayObject inRoom(Stage& stage, DisplayObject piece, Point place, Rect room) {
+    DisplayObject group = placed(stage.group(room.size()), room.center());
+    // The group's children count from its top left corner.
+    piece.setPosition({place.x - room.x, place.y - room.y});
+    group.adopt(std::move(piece));
+    return group;
+}
+
 DisplayObject mask(Stage& stage, Color color, float alpha) {
     return placed(area(stage, {2 * contentSize.width, 2 * contentSize.height}, alpha, color));
 }

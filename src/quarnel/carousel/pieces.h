@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/button.h"
 #include "platform/stage.h"
 
 /// What the carousel and its two popups are put together from. Every place counts from the middle of the screen.
@@ -18,6 +19,18 @@ inline constexpr float faintAlpha = 0.02F;
 
 [[nodiscard]] platform::DisplayObject area(platform::Stage& stage, platform::Size size, float alpha,
                                            platform::Color color = platform::Color::black());
+
+/// A group that covers `room` and holds the piece at `place`: as far as a text may grow on the picture beneath it.
+/// The group is what is placed, faded and raised from then on.
+[[nodiscard]] platform::DisplayObject inRoom(platform::Stage& stage, platform::DisplayObject piece,
+                                             platform::Point place, platform::Rect room);
+
+/// The part of the face of a plate in a picture that a label on it may fill: all but a margin at either end, as on a
+/// button.
+[[nodiscard]] constexpr platform::Rect labelRoom(platform::Rect face) {
+    return {face.x + platform::Button::labelMargin, face.y, face.width - 2 * platform::Button::labelMargin,
+            face.height};
+}
 
 /// Covers the whole screen, and takes no touches.
 [[nodiscard]] platform::DisplayObject mask(platform::Stage& stage, platform::Color color, float alpha);

@@ -14,15 +14,25 @@ constexpr float maskAlpha = 0.6F;
 constexpr float iconX = contentArea.center().x - 180;
 constexpr float waitingIconX = -200;
 
+/// Where the picture draws the recess that holds the description. The description keeps as far from its foot as it
+/// is set from its top.
+constexpr Rect descriptionRecess{102, -167, 342, 232};
+
 constexpr Point titlePlace{-440, -200};
 constexpr float titleSize = 30;
 constexpr Point descriptionPlace{118, -160};
 constexpr float descriptionWidth = 310;
+constexpr float descriptionHeight =
+    descriptionRecess.bottom() - (descriptionPlace.y - descriptionRecess.y) - descriptionPlace.y;
 constexpr float descriptionSize = 20;
 
 constexpr Point topButtonPlace{268, 110};
 constexpr Point bottomButtonPlace{268, 185};
 constexpr Size buttonArea{300, 70};
+/// The faces of the push buttons that the picture draws, inside their rims. They are wider than the touch areas, and
+/// a label keeps to where a touch is taken.
+constexpr Size buttonFace{334, 54};
+static_assert(buttonFace.width > buttonArea.width);
 constexpr float buttonLabelSize = 26;
 constexpr float buttonAreaAlpha = 0.01F;
 constexpr Color buttonAreaColor = Color::grey(0.3F);
@@ -82,14 +92,19 @@ void Showcase::buildFrame(std::string_view background, const CarouselTexts& text
 Showcase::Pieces Showcase::buildPage(const CarouselGame& game, const CarouselTexts& texts) {
     Pieces page;
     const auto addButton = [&](Button button, Point place) {
-        add(page, placed(stage_.text({.text = labelOf(button, game, texts), .size = buttonLabelSize}), place),
+        const Rect touchedFace{place.x - buttonArea.width / 2, place.y - buttonFace.height / 2, buttonArea.width,
+                               buttonFace.height};
+        add(page,
+            inRoom(stage_, stage_.text({.text = labelOf(button, game, texts), .size = buttonLabelSize}), place,
+                   labelRoom(touchedFace)),
             slowFadeIn);
         whileOpen(add(page, placed(area(stage_, buttonArea, buttonAreaAlpha, buttonAreaColor), place), slowFadeIn),
                   [this, button] { handlers_.onStoreButton(games_[*shown_], button); });
     };
 
     add(page, placed(stage_.text({.text = game.title, .size = titleSize}), titlePlace, leftEdge), quickFadeIn);
-    const TextOptions description{.text = game.description, .size = descriptionSize, .width = descriptionWidth};
+    const TextOptions description{
+        .text = game.description, .size = descriptionSize, .width = descriptionWidth, .height = descriptionHeight};
     add(page, placed(stage_.text(description), descriptionPlace, topLeftCorner), slowFadeIn);
     addButton(Button::top, topButtonPlace);
     addButton(Button::bottom, bottomButtonPlace);
