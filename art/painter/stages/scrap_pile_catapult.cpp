@@ -224,6 +224,8 @@ void swing(Stage& stage) {
     stage.subject(4754, "telescope");
     playground(stage);
     stage.add(catapult(stage.state())).turn(heading);
+    stage.link(6072); // The swing right of the pine: what lies left of it answers as the heap it is.
+    stage.subject(6072, "frame");
     if (stage.shows(8773))
         stage.excuse(things::catapult, "The counterweight will hang behind the pine and the cart's place is off to the "
                                        "right, so the arm is all that is seen of what follows the winch");
