@@ -122,8 +122,8 @@ Model windsock() {
     return sock.roll(102);
 }
 
-/// Into the pile from where the clearing's gate gives onto it: heaps ahead, Odo's stage at the left, and the path to
-/// the auction corner turning off to the right under the catapult's nose.
+/// Into the pile from where the clearing's gate gives onto it: Odo's stage at the left, heaps ahead, and the path to
+/// the auction corner running on past the catapult's raised end at the right.
 void auctionPath(Stage& stage) {
     constexpr Vec3 eye{0, 1.7, 8};
     constexpr Vec3 ahead{-0.5, 0, -0.866};
