@@ -122,8 +122,8 @@ Model windsock() {
     return sock.roll(102);
 }
 
-/// Into the pile from where the clearing's gate gives onto it: heaps ahead, Odo's stage at the left, and the path to
-/// the auction corner turning off to the right under the catapult's nose.
+/// Into the pile from where the clearing's gate gives onto it: Odo's stage at the left, heaps ahead, and the path to
+/// the auction corner running on past the catapult's raised end at the right.
 void auctionPath(Stage& stage) {
     constexpr Vec3 eye{0, 1.7, 8};
     constexpr Vec3 ahead{-0.5, 0, -0.866};
@@ -144,13 +144,13 @@ void auctionPath(Stage& stage) {
     stage.add(parasol(palette::maroon, palette::yellow)).at(at(7.6, 31));
 
     // The pile, which the gate gives onto, with Odo's stage before it.
-    stage.add(auctionStage()).turn(-5).at(at(-7.4, 13));
+    stage.add(auctionStage()).turn(-5).at(at(-7.4, 13)).subject(4730);
     stage.add(scrapHeap(10, 6, 7)).at(at(-9, 19));
     stage.add(scrapHeap(11, 6.5, 3)).at(at(-2.6, 30));
     stage.add(scrapHeap(8, 4.4, 5)).at(at(9.5, 25));
     stage.add(scrapHeap(6, 3.4, 9)).at(at(13, 15));
     stage.add(tirePile(2.2, 0.9, 4)).at(at(-3.6, 5.2));
-    stage.add(waySign(WayTo::AuctionCorner, 1)).scale(1.25).turn(-25).at(at(-1.15, 6.5));
+    stage.add(waySign(WayTo::AuctionCorner, 1)).scale(1.25).turn(-25).at(at(-1.15, 6.5)).subject(4732);
 
     const Vec3 site = at(4.1, 9.5);
     stage.keepClear(Bounds{site - Vec3{3, 0, 3}, site + Vec3{3, 3, 3}});
@@ -170,6 +170,11 @@ void auctionPath(Stage& stage) {
     stage.add(catapultAt(stage, progress)).turn(-85).at(site);
     stage.link(4733); // It stays within the sky's link, which it answers for.
     stage.subject(4733, "arm");
+    stage.subject(4731, "frame");
+    // The stage's side, the path and the catapult's side keep the rectangles that share the picture out between them.
+    stage.link(4730);
+    stage.link(4731);
+    stage.link(4732);
     if (stage.shows(8735) || stage.shows(8744))
         stage.excuse(things::catapult, "The winch, the cart and what it carries are off to the right; only the "
                                        "front of the arm and the counterweight are in sight");
@@ -224,6 +229,8 @@ void swing(Stage& stage) {
     stage.subject(4754, "telescope");
     playground(stage);
     stage.add(catapult(stage.state())).turn(heading);
+    stage.link(6072); // The swing right of the pine: what lies left of it answers as the heap it is.
+    stage.subject(6072, "frame");
     if (stage.shows(8773))
         stage.excuse(things::catapult, "The counterweight will hang behind the pine and the cart's place is off to the "
                                        "right, so the arm is all that is seen of what follows the winch");
